@@ -1,0 +1,71 @@
+// Kestrune — the catalogue of methods.
+#include "shell/catalogue.h"
+
+const std::array<bool, 14> MethodHasChart = {false, true,  false, false, true, false, false,
+                                             false, false, true,  true,  false, true, true};
+
+const std::array<Bilingual, 14> MethodNames = {{
+    {u"Метод расчета", u"Method of calculation"},
+    // The English name is spelled with a Cyrillic "с", as it always has been.
+    {u"Атака полным перебором (грубая сила)", u"BruteForce Ata\u0441k"},
+    {u"Пароли дураков", u"Idiots Passwords"},
+    {u"Анализ словаря ключей", u"Analize keys vocabulary"},
+    {u"Файловая вероятностная статистика", u"File probability statistic"},
+    {u"Калькулятор трафика", u"Traffic calculation"},
+    {u"Вирусная эпидемия/DDoS атака", u"Virus epidemic/DDoS Atack"},
+    {u"Генератор ключей - Ferrovane(tm)", u"Keys generator - Ferrovane(tm)"},
+    {u"Калькулятор BitCoin", u"BitCoin Calculator"},
+    {u"Спецификация Tessel", u"Tessel specification"},
+    {u"Распространение мемов", u"Mems extension"},
+    {u"Системы счисления", u"Numeric system"},
+    {u"", u""},
+    {u"Красная угроза", u"Red threat"},
+}};
+
+const std::array<const char *, 13> PageNames = {
+    "",          "TabSheet1", "TabSheet10", "TabSheet11", "TabSheet2", "TabSheet3", "TabSheet6",
+    "TabSheet4", "TabSheet5", "TabSheet7",  "TabSheet8",  "TabSheet9", "TabSheet12"};
+
+namespace {
+constexpr int Filler = -1;
+
+const std::array<ColumnLayout, 6> Layouts = {{
+    {3, {70, 194, Filler}, 276,
+     {{{u"Знаков", u"Symbols"},
+       {u"Вариантов", u"Variation"},
+       {u"Время полного перебора", u"Full iteration time"}}}},
+    {3, {112, 194, Filler}, 318,
+     {{{u"Время", u"Time"},
+       {u"Возможных итераций", u"Iteration"},
+       {u"Вероятность решения", u"Answer probability"}}}},
+    {6, {40, 80, 38, 40, 100, Filler}, 310,
+     {{{u"Dec", u"Dec"},
+       {u"Bin", u"Bin"},
+       {u"Hex", u"Hex"},
+       {u"Sym", u"Sym"},
+       {u"Количество", u"Quantity"},
+       {u"Вероятность", u"Probability"}}}},
+    {3, {112, 194, Filler}, 318,
+     {{{u"Время", u"Time"},
+       {u"Объем трафика (байт)", u"Traffic size (Bytes)"},
+       {u"Объем трафика", u"Traffic size"}}}},
+    {6, {80, 120, 150, 150, 150, Filler}, 244,
+     {{{u"Шаг", u"Step"},
+       {u"Популяция", u"Population"},
+       {u"Появилось/Исчезло", u"Born/Died"},
+       {u"Трафик в секунду", u"Traffic sec"},
+       {u"Трафик в минуту", u"Traffic min"},
+       {u"Трафик в час", u"Traffic hour"}}}},
+    {5, {100, 140, 140, Filler, 0}, 252,
+     {{{u"БитКоины", u"BTC"},
+       {u"Доллары", u"USD"},
+       {u"Рубли", u"RUB"},
+       {u"Время генерации", u"Generation time"},
+       {u"", u""}}}},
+}};
+} // namespace
+
+const ColumnLayout &columnLayout(LayoutKind kind)
+{
+    return Layouts[static_cast<std::size_t>(kind)];
+}

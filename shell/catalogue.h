@@ -1,0 +1,29 @@
+// Kestrune — the catalogue of methods: names, pages, chart flags and table layouts.
+#pragma once
+
+#include "format/language.h"
+
+#include <array>
+
+inline constexpr int MethodCount = 12;  // methods with a page
+inline constexpr int AlarmMethod = 13;  // the list row shown in the alarm state
+
+// Which methods show the chart strip, indexed by method 0..13 (0 has none).
+extern const std::array<bool, 14> MethodHasChart;
+
+// Row 0: the list header; rows 1..12: the methods; row 13: the title of the alarm text.
+extern const std::array<Bilingual, 14> MethodNames;
+
+// Design name of the page of each method, indexed 1..12.
+extern const std::array<const char *, 13> PageNames;
+
+// A column layout of the output table. The filler column takes the grid width less filler.
+struct ColumnLayout {
+    int columns;
+    std::array<int, 6> widths; // -1 marks the filler column
+    int filler;
+    std::array<Bilingual, 6> headers;
+};
+
+enum class LayoutKind { TimeTable, ProbabilityTable, FileStatistics, Traffic, Epidemic, Bitcoin };
+const ColumnLayout &columnLayout(LayoutKind kind);

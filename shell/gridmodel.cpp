@@ -1,0 +1,101 @@
+// Kestrune — the cells of a string grid.
+#include "shell/gridmodel.h"
+
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cell(index.column(), index.row());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // The view shows row 0 in its horizontal header, so it stays in place while rows scroll.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return cell(section, 0);
+    return {};
+}
+
+void GridModel::setRowCount(int rows)
+{
+    rows = qMax(rows, 0);
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+}
+
+void GridModel::setColumnCount(int columns)
+{
+    columns = qMax(columns, 0);
+    if (columns > m_columns) {
+        beginInsertColumns({}, m_columns, columns - 1);
+        m_columns = columns;
+        endInsertColumns();
+    } else if (columns < m_columns) {
+        beginRemoveColumns({}, columns, m_columns - 1);
+        m_columns = columns;
+        endRemoveColumns();
+    }
+}
+
+QString GridModel::cell(int column, int row) const
+{
+    if (row < 0 || row >= m_cells.size() || column < 0 || column >= m_cells[row].size())
+        return {};
+    return m_cells[row][column];
+}
+
+void GridModel::setCell(int column, int row, const QString &text)
+{
+    if (row < 0 || column < 0)
+        return;
+    if (row >= m_cells.size())
+        m_cells.resize(row + 1);
+    auto &cells = m_cells[row];
+    if (column >= cells.size())
+        cells.resize(column + 1);
+    cells[column] = text;
+    if (row < m_rows && column < m_columns) {
+        const QModelIndex changed = index(row, column);
+        Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+    if (row == 0 && column < m_columns)
+        Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void GridModel::setRow(int row, const QStringList &texts)
+{
+    if (row < 0 || texts.isEmpty())
+        return;
+    if (row >= m_cells.size())
+        m_cells.resize(row + 1);
+    auto &cells = m_cells[row];
+    if (texts.size() > cells.size())
+        cells.resize(texts.size());
+    for (qsizetype column = 0; column < texts.size(); ++column)
+        cells[column] = texts[column];
+    if (row < m_rows && m_columns > 0) {
+        const int last = qMin(int(texts.size()), m_columns) - 1;
+        Q_EMIT dataChanged(index(row, 0), index(row, last), {Qt::DisplayRole});
+    }
+    if (row == 0 && m_columns > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMin(int(texts.size()), m_columns) - 1);
+}

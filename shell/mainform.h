@@ -1,0 +1,105 @@
+// Kestrune — the main window: method list, pages, chart strip and output area. It owns the
+// shared state and assembles the pages; each method's work lives in its page.
+#pragma once
+
+#include "shell/sharedstate.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+
+class ChartStrip;
+class LanguageButtons;
+class MethodPage;
+class PageControl;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class SplitterBar;
+class StringGrid;
+class QDialog;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    SharedState &state() { return m_state; }
+    Language language() const { return m_state.LangIndex; }
+
+    // What the pages work with.
+    StringGrid *outputTable() const { return m_stringGrid1; }
+    QPlainTextEdit *textPanel() const { return m_memo1; }
+    QPlainTextEdit *hiddenMemo(int number) const; // Memo2 .. Memo5
+    ChartStrip *chartStrip() const { return m_image1; }
+    QImage &chartBitmap() { return m_chartBitmap; }
+    QTimer *frameTimer() const { return m_timer2; }
+    QToolButton *chartToggle() const { return m_speedButton1; }
+    PageControl *pageControl() const { return m_pageControl1; }
+    MethodPage *page(int method) const;
+
+    void setChartHeight(int height);
+    void showMessage(const QString &text);
+    // The shared open-file dialog: all files or text files, text files preselected; it
+    // starts with the name last chosen in it. Returns the chosen path, empty on cancel.
+    QString chooseFile(const QString &title);
+    // The meme simulation's alarm: the caption warns and list row "m" appears.
+    void raiseAlarm();
+
+    // The window's routines.
+    void ChMethod();
+    void VisualFrame();
+    void CLS_Canvas();
+    void TabCLS();
+    void VizualData();
+    void ST1_rewrite();
+    void ST2_rewrite();
+    void ClearTable();
+    void LanguageChange();
+    void BitBtn1Click();
+    void setLanguage(Language language);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLeftPanel(QWidget *central);
+    void buildRightPanel(QWidget *central);
+    void buildMenu();
+    void FormShow();
+    void FormResize();
+    void StringGrid2SelectCell(int row);
+    void PageControl1Change();
+    void SpeedButton1Click();
+    quint32 outputRowColour(int row) const;
+
+    SharedState m_state;
+    bool m_shown = false;
+    QImage m_chartBitmap;
+    QString m_lastOpenedFile;
+
+    StringGrid *m_stringGrid2 = nullptr;
+    PageControl *m_pageControl1 = nullptr;
+    QPushButton *m_bitBtn1 = nullptr;
+    LanguageButtons *m_languageButtons = nullptr;
+    QWidget *m_panel2 = nullptr;
+    QWidget *m_panel6 = nullptr;
+    QToolButton *m_speedButton1 = nullptr;
+    ChartStrip *m_image1 = nullptr;
+    QLabel *m_image3 = nullptr;
+    SplitterBar *m_splitter1 = nullptr;
+    QGroupBox *m_groupBox2 = nullptr;
+    StringGrid *m_stringGrid1 = nullptr;
+    QPlainTextEdit *m_memo1 = nullptr;
+    std::array<QPlainTextEdit *, 4> m_hiddenMemos{};
+    QTimer *m_timer2 = nullptr;
+    QAction *m_n5 = nullptr;
+    QAction *m_english = nullptr;
+    QDialog *m_aboutForm = nullptr;
+    std::array<MethodPage *, 13> m_pages{};
+};

@@ -1,0 +1,71 @@
+// Kestrune — message boxes and the open-file dialog.
+#include "shell/messages.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <optional>
+
+namespace {
+std::optional<QStringList> recorded;
+std::optional<QString> nextFileName;
+
+// Turns "All files (*.*)|*.*|Text files (*.txt)|*.txt" into Qt's name filters.
+QStringList nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i].section(u'(', 0, 0).trimmed() + QStringLiteral(" (") + parts[i + 1] +
+                       u')';
+    return filters;
+}
+} // namespace
+
+void Messages::show(QWidget *parent, const QString &text)
+{
+    if (recorded) {
+        recorded->append(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(ApplicationTitle), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Messages::startRecording()
+{
+    recorded = QStringList();
+}
+
+QStringList Messages::takeRecorded()
+{
+    QStringList messages = recorded.value_or(QStringList());
+    if (recorded)
+        recorded->clear();
+    return messages;
+}
+
+QString FileDialogs::openFile(QWidget *parent, const OpenFileRequest &request)
+{
+    if (nextFileName) {
+        const QString name = *nextFileName;
+        nextFileName.reset();
+        return name;
+    }
+    QFileDialog dialog(parent, request.title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters[request.selectedFilter]);
+    if (!request.startName.isEmpty())
+        dialog.selectFile(request.startName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void FileDialogs::setNextFileName(const QString &name)
+{
+    nextFileName = name;
+}

@@ -1,0 +1,30 @@
+// Kestrune — one page of the page control.
+#include "shell/methodpage.h"
+
+MethodPage::MethodPage(TMainForm &form, int method) : m_form(form), m_method(method)
+{
+    setObjectName(QString::fromLatin1(PageNames[static_cast<std::size_t>(method)]));
+}
+
+std::optional<LayoutKind> MethodPage::layout() const
+{
+    switch (m_method) {
+    case 1:
+        return LayoutKind::TimeTable;
+    case 4:
+        return LayoutKind::FileStatistics;
+    case 5:
+        return LayoutKind::Traffic;
+    case 6:
+        return LayoutKind::Epidemic;
+    case 8:
+        return LayoutKind::Bitcoin;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool MethodPage::drawChart(QImage &)
+{
+    return false;
+}

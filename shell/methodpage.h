@@ -1,0 +1,38 @@
+// Kestrune — one page of the page control: the inputs of one method and its Calculate.
+#pragma once
+
+#include "shell/catalogue.h"
+
+#include <QWidget>
+#include <optional>
+
+class QImage;
+class TMainForm;
+
+class MethodPage : public QWidget {
+    Q_OBJECT
+public:
+    MethodPage(TMainForm &form, int method);
+
+    int method() const { return m_method; }
+
+    // Calculate pressed while this page is active. May throw CalculationError.
+    virtual void calculate() {}
+    // The page's start state, set once when the main window is first shown.
+    virtual void formShow() {}
+    // After a language switch has rewritten captions, headers and the method list: refill
+    // the item lists that follow the language.
+    virtual void languageChanged() {}
+    // The column layout of the output table while this method is active.
+    virtual std::optional<LayoutKind> layout() const;
+    // Draws the method's chart on the freshly cleared chart bitmap. Returns true when the
+    // bitmap must stay alive afterwards (it is the surface of a running animation).
+    virtual bool drawChart(QImage &bitmap);
+
+protected:
+    TMainForm &form() const { return m_form; }
+
+private:
+    TMainForm &m_form;
+    int m_method;
+};

@@ -1,0 +1,101 @@
+// Kestrune — a string grid.
+#include "shell/stringgrid.h"
+
+#include "shell/gridmodel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+
+StringGrid::StringGrid(const QString &objectName, QWidget *parent)
+    : QTableView(parent), m_model(new GridModel(this))
+{
+    setObjectName(objectName);
+    setModel(m_model);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultSectionSize(64);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &StringGrid::keepLayoutRules);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &StringGrid::keepLayoutRules);
+}
+
+void StringGrid::keepLayoutRules()
+{
+    if (m_model->rowCount() > 0)
+        setRowHidden(0, true);
+    // A grid always has a selected data row, row 1 until the user picks another one.
+    if (m_model->rowCount() > 1 && selectionTop() < 1)
+        selectRow(1);
+}
+
+int StringGrid::rowCountValue() const
+{
+    return m_model->rowCount();
+}
+
+void StringGrid::setRowCountValue(int rows)
+{
+    m_model->setRowCount(rows);
+}
+
+int StringGrid::colCount() const
+{
+    return m_model->columnCount();
+}
+
+void StringGrid::setColCount(int columns)
+{
+    m_model->setColumnCount(columns);
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    return m_model->cell(column, row);
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    m_model->setCell(column, row, text);
+}
+
+void StringGrid::setRow(int row, const QStringList &texts)
+{
+    m_model->setRow(row, texts);
+}
+
+int StringGrid::selectionTop() const
+{
+    if (!selectionModel())
+        return -1;
+    int top = -1;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        if (top < 0 || range.top() < top)
+            top = range.top();
+    }
+    return top;
+}
+
+void StringGrid::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0)
+        return;
+    const QModelIndex target = m_model->index(row, qMin(1, m_model->columnCount() - 1));
+    {
+        // A selection made in code raises no select event.
+        const QSignalBlocker blocker(selectionModel());
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    }
+    viewport()->update();
+}

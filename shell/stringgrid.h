@@ -1,0 +1,35 @@
+// Kestrune — a string grid: a table view over a GridModel with one fixed header row (shown
+// in the horizontal header, so it does not scroll away) and one fixed column.
+#pragma once
+
+#include <QTableView>
+
+class GridModel;
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    StringGrid(const QString &objectName, QWidget *parent = nullptr);
+
+    GridModel *grid() const { return m_model; }
+
+    int rowCountValue() const;
+    void setRowCountValue(int rows);
+    int colCount() const;
+    void setColCount(int columns);
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+    void setRow(int row, const QStringList &texts);
+    int colWidth(int column) const { return columnWidth(column); }
+    void setColWidth(int column, int width) { setColumnWidth(column, width); }
+
+    // The top row of the current selection, or -1 without one.
+    int selectionTop() const;
+    // Selects a whole row in code.
+    void selectRow(int row);
+
+private:
+    void keepLayoutRules();
+
+    GridModel *m_model;
+};

@@ -1,0 +1,285 @@
+// Kestrune tests — method switching, the output area and the number table on the real window.
+#include "support/formfixture.h"
+
+#include "calc/colours.h"
+#include "shell/chartstrip.h"
+#include "shell/gridmodel.h"
+#include "shell/messages.h"
+#include "shell/pagecontrol.h"
+#include "shell/stringgrid.h"
+
+#include <QAbstractItemModelTester>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+
+    void startsOnTheBruteForcePage();
+    void listRowSelectsPage_data();
+    void listRowSelectsPage();
+    void tabSelectsListRow();
+    void methodWithoutChartHidesStrip();
+    void fixedTextPageShowsPictureAndEmptyText();
+    void numberTableIsComplete();
+    void numberTableLayoutSurvivesMethodsWithoutLayout();
+    void calculateWithoutActivePageReportsIt();
+    void modelKeepsRowsBeyondRowCount();
+    void modelPassesModelTester();
+    void topSelectedRowIsNavyAndYellow();
+    void resizeGivesChartHalfThePanel();
+};
+
+void MainFormTest::startsOnTheBruteForcePage()
+{
+    const auto form = makeShownForm();
+    QCOMPARE(form->state().CurrentMethod, 1);
+    QCOMPARE(form->pageControl()->activePageIndex(), 0);
+    QCOMPARE(methodList(*form)->selectionTop(), 1);
+    QCOMPARE(methodList(*form)->cell(1, 1), QStringLiteral("Атака полным перебором (грубая сила)"));
+    QCOMPARE(methodList(*form)->cell(0, 12), QStringLiteral("l"));
+    QCOMPARE(methodList(*form)->rowCountValue(), 13);
+    StringGrid *table = outputTable(*form);
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->rowCountValue(), 2);
+    QCOMPARE(table->colCount(), 3);
+    QCOMPARE(table->cell(2, 0), QStringLiteral("Время полного перебора"));
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Знаков")));
+    QCOMPARE(table->colWidth(2), table->width() - 276);
+    QVERIFY(form->chartStrip()->isVisible());
+    QVERIFY(form->chartToggle()->isChecked());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Kestrune (Version 5.0)"));
+}
+
+void MainFormTest::listRowSelectsPage_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("firstHeader");
+    QTest::addColumn<int>("filler");
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("file statistics") << 4 << 6 << "Dec" << 310 << true << false;
+    QTest::newRow("traffic") << 5 << 3 << "Время" << 318 << false << false;
+    QTest::newRow("epidemic") << 6 << 6 << "Шаг" << 244 << false << false;
+    QTest::newRow("key generator") << 7 << -1 << "" << 0 << false << true;
+    QTest::newRow("bitcoin") << 8 << 5 << "БитКоины" << 252 << false << false;
+    QTest::newRow("tessel") << 9 << -1 << "" << 0 << true << true;
+}
+
+void MainFormTest::listRowSelectsPage()
+{
+    QFETCH(int, row);
+    QFETCH(int, columns);
+    QFETCH(QString, firstHeader);
+    QFETCH(int, filler);
+    QFETCH(bool, chart);
+    QFETCH(bool, text);
+    const auto form = makeShownForm();
+    outputTable(*form)->setCell(1, 1, QStringLiteral("left over"));
+    clickListRow(*form, row);
+    QCOMPARE(int(form->state().CurrentMethod), row);
+    QCOMPARE(form->pageControl()->activePageIndex(), row - 1);
+    QCOMPARE(form->chartStrip()->isVisible(), chart);
+    QCOMPARE(form->chartToggle()->isEnabled(), chart);
+    QCOMPARE(form->chartToggle()->isChecked(), chart);
+    QCOMPARE(form->textPanel()->isVisible(), text);
+    StringGrid *table = outputTable(*form);
+    QCOMPARE(table->isVisible(), !text);
+    QCOMPARE(table->rowCountValue(), 2);
+    QCOMPARE(table->cell(1, 1), QString());
+    if (columns > 0) {
+        QCOMPARE(table->colCount(), columns);
+        QCOMPARE(table->cell(0, 0), firstHeader);
+        QCOMPARE(table->colWidth(row == 8 ? 3 : columns - 1), table->width() - filler);
+    }
+}
+
+void MainFormTest::tabSelectsListRow()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 9);
+    QCOMPARE(form->state().CurrentMethod, 10);
+    QCOMPARE(methodList(*form)->selectionTop(), 10);
+    QVERIFY(form->chartStrip()->isVisible());
+    clickTab(*form, 4);
+    QCOMPARE(form->state().CurrentMethod, 5);
+    QCOMPARE(methodList(*form)->selectionTop(), 5);
+    QCOMPARE(outputTable(*form)->cell(1, 0), QStringLiteral("Объем трафика (байт)"));
+}
+
+void MainFormTest::methodWithoutChartHidesStrip()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 10);
+    QVERIFY(!form->chartStrip()->isVisible());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Splitter1"))->isVisible());
+    QVERIFY(!form->chartToggle()->isEnabled());
+    QVERIFY(!form->chartToggle()->isChecked());
+    clickTab(*form, 0);
+    QVERIFY(form->chartStrip()->isVisible());
+    QVERIFY(form->chartToggle()->isChecked());
+}
+
+void MainFormTest::fixedTextPageShowsPictureAndEmptyText()
+{
+    const auto form = makeShownForm();
+    form->textPanel()->setPlainText(QStringLiteral("old text"));
+    clickTab(*form, 11);
+    QCOMPARE(form->state().CurrentMethod, 12);
+    QCOMPARE(form->chartStrip()->height(), 185);
+    QVERIFY(form->textPanel()->isVisible());
+    QCOMPARE(form->textPanel()->toPlainText(), QString());
+    QVERIFY(form->findChild<QWidget *>(QStringLiteral("Image3"))->isVisible());
+    clickTab(*form, 0);
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Image3"))->isVisible());
+}
+
+void MainFormTest::numberTableIsComplete()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 10);
+    const int firstColumnWidth = outputTable(*form)->colWidth(0);
+    pressCalculate(*form);
+    StringGrid *table = outputTable(*form);
+    QCOMPARE(table->rowCountValue(), 256);
+    QCOMPARE(table->colCount(), 37);
+    QCOMPARE(table->cell(0, 0), QString());
+    QCOMPARE(table->cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(table->cell(35, 0), QStringLiteral("36"));
+    QCOMPARE(table->cell(0, 255), QStringLiteral("255"));
+    QCOMPARE(table->cell(1, 255), QStringLiteral("11111111"));
+    QCOMPARE(table->cell(2, 255), QStringLiteral("100110"));
+    QCOMPARE(table->cell(3, 255), QStringLiteral("3333"));
+    QCOMPARE(table->cell(15, 255), QStringLiteral("FF"));
+    QCOMPARE(table->cell(35, 255), QStringLiteral("73"));
+    QCOMPARE(table->cell(35, 35), QStringLiteral("Z"));
+    QCOMPARE(table->cell(36, 1), QString());
+    const QList<int> widths = {firstColumnWidth, 100, 80, 60, 40, 40};
+    for (int column = 0; column < widths.size(); ++column)
+        QCOMPARE(table->colWidth(column), widths[column]);
+    QCOMPARE(table->colWidth(35), 40);
+    QCOMPARE(table->colWidth(36), 64);
+}
+
+void MainFormTest::numberTableLayoutSurvivesMethodsWithoutLayout()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 10);
+    pressCalculate(*form);
+    clickTab(*form, 2);
+    StringGrid *table = outputTable(*form);
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->colCount(), 37);
+    QCOMPARE(table->colWidth(1), 100);
+    QCOMPARE(table->cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(table->rowCountValue(), 2);
+}
+
+void MainFormTest::calculateWithoutActivePageReportsIt()
+{
+    const auto form = makeShownForm();
+    form->raiseAlarm();
+    QCOMPARE(methodList(*form)->rowCountValue(), 14);
+    clickListRow(*form, 13);
+    QCOMPARE(form->state().CurrentMethod, 13);
+    QCOMPARE(form->pageControl()->activePageIndex(), -1);
+    QVERIFY(form->chartStrip()->isVisible());
+    Messages::takeRecorded();
+    pressCalculate(*form);
+    QCOMPARE(form->state().CurrentMethod, 0);
+    QCOMPARE(Messages::takeRecorded(), QStringList{QStringLiteral("Алгоритм рассчета в разработке.")});
+    clickTab(*form, 3);
+    QCOMPARE(form->state().CurrentMethod, 4);
+    QCOMPARE(methodList(*form)->selectionTop(), 4);
+}
+
+void MainFormTest::modelKeepsRowsBeyondRowCount()
+{
+    GridModel model;
+    model.setColumnCount(3);
+    model.setRowCount(10);
+    model.setCell(2, 9, QStringLiteral("kept"));
+    model.setRowCount(2);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.cell(2, 9), QStringLiteral("kept"));
+    model.setRowCount(12);
+    QCOMPARE(model.data(model.index(9, 2), Qt::DisplayRole).toString(), QStringLiteral("kept"));
+    QCOMPARE(model.data(model.index(11, 2), Qt::DisplayRole).toString(), QString());
+    model.setColumnCount(1);
+    model.setColumnCount(3);
+    QCOMPARE(model.cell(2, 9), QStringLiteral("kept"));
+}
+
+void MainFormTest::modelPassesModelTester()
+{
+    GridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setColumnCount(4);
+    model.setRowCount(5);
+    model.setCell(1, 1, QStringLiteral("a"));
+    model.setRow(2, {QStringLiteral("x"), QStringLiteral("y")});
+    model.setCell(1, 40, QStringLiteral("hidden"));
+    model.setRowCount(1);
+    QCOMPARE(changed.count(), 2);
+}
+
+void MainFormTest::topSelectedRowIsNavyAndYellow()
+{
+    const auto form = makeShownForm();
+    StringGrid *table = outputTable(*form);
+    table->setRowCountValue(4);
+    table->setCell(1, 1, QStringLiteral("WWW"));
+    form->state().marks.RowCounter = 4;
+    form->state().marks.RowColours[2] = 0xFFFB8A81;
+    form->state().marks.RowColours[3] = 0xFF6DFA66;
+    table->selectRow(1);
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect row1 = table->visualRect(table->model()->index(1, 2));
+    const QRect row2 = table->visualRect(table->model()->index(2, 2));
+    const QRect row3 = table->visualRect(table->model()->index(3, 2));
+    const auto pixel = [&](const QRect &rect) { return shot.pixel(rect.right() - 3, rect.bottom() - 2); };
+    QCOMPARE(pixel(row1), Colours::Navy);
+    QCOMPARE(pixel(row2), 0xFFFB8A81u);
+    QCOMPARE(pixel(row3), 0xFF6DFA66u);
+    // Rows at or beyond the row counter, and any row off the brute-force page, stay plain.
+    form->state().marks.RowCounter = 3;
+    table->viewport()->repaint();
+    QCOMPARE(table->viewport()->grab().toImage().pixel(row3.right() - 3, row3.bottom() - 2),
+             Colours::ButtonFace);
+    form->pageControl()->setActivePageIndex(1);
+    table->viewport()->repaint();
+    QCOMPARE(table->viewport()->grab().toImage().pixel(row2.right() - 3, row2.bottom() - 2),
+             Colours::ButtonFace);
+    // The selected row's text is yellow.
+    bool yellowText = false;
+    const QRect textCell = table->visualRect(table->model()->index(1, 1));
+    const QImage selected = table->viewport()->grab().toImage();
+    for (int x = textCell.left(); x < textCell.right(); ++x)
+        for (int y = textCell.top(); y < textCell.bottom(); ++y)
+            yellowText = yellowText || selected.pixel(x, y) == Colours::Yellow;
+    QVERIFY(yellowText);
+}
+
+void MainFormTest::resizeGivesChartHalfThePanel()
+{
+    const auto form = makeShownForm();
+    QWidget *panel2 = form->findChild<QWidget *>(QStringLiteral("Panel2"));
+    form->resize(900, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->chartStrip()->height(), panel2->height() / 2 - 33);
+    QCOMPARE(form->chartStrip()->picture().height(), form->chartStrip()->height());
+    form->resize(1000, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->chartStrip()->height(), panel2->height() / 2 - 33);
+    QCOMPARE(outputTable(*form)->colWidth(2), outputTable(*form)->width() - 276);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "mainform_test.moc"

@@ -1,0 +1,57 @@
+// Kestrune tests — a shown main window with messages recorded instead of shown.
+#include "formfixture.h"
+
+#include "shell/application.h"
+#include "shell/messages.h"
+#include "shell/pagecontrol.h"
+#include "shell/stringgrid.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+void prepareTestApplication()
+{
+    prepareApplication(*qApp);
+    Messages::startRecording();
+}
+
+std::unique_ptr<TMainForm> makeShownForm()
+{
+    auto form = std::make_unique<TMainForm>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("main window not exposed");
+    QCoreApplication::processEvents();
+    return form;
+}
+
+StringGrid *outputTable(const TMainForm &form)
+{
+    return form.findChild<StringGrid *>(QStringLiteral("StringGrid1"));
+}
+
+StringGrid *methodList(const TMainForm &form)
+{
+    return form.findChild<StringGrid *>(QStringLiteral("StringGrid2"));
+}
+
+void clickTab(TMainForm &form, int index)
+{
+    QTabBar *tabs = form.pageControl()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+void clickListRow(TMainForm &form, int row)
+{
+    StringGrid *list = methodList(form);
+    list->scrollTo(list->model()->index(row, 1));
+    const QRect cell = list->visualRect(list->model()->index(row, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void pressCalculate(TMainForm &form)
+{
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+}
