@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+void initKestruneResources();
+
 namespace {
 constexpr int LeftPanelWidth = 320;
 constexpr int MethodListHeight = 242;
@@ -79,6 +81,8 @@ bool showsTextPanel(int method)
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), m_random(std::make_unique<SystemRandom>())
 {
+    static const bool resourcesReady = (initKestruneResources(), true);
+    Q_UNUSED(resourcesReady);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kestrune (Version 5.0)"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
