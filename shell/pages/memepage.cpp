@@ -1,7 +1,6 @@
 // Kestrune — page "j": the meme-spread simulation.
 #include "shell/pages/memepage.h"
 
-#include "calc/random.h"
 #include "format/numbers.h"
 #include "shell/chartstrip.h"
 #include "shell/mainform.h"
@@ -27,8 +26,7 @@ constexpr int StartRows = 10;
 constexpr int FrameRows = 12;
 } // namespace
 
-MemePage::MemePage(TMainForm &form)
-    : MethodPage(form, 10), m_random(std::make_unique<SystemRandom>())
+MemePage::MemePage(TMainForm &form) : MethodPage(form, 10)
 {
     auto *countLabel = new QLabel(QStringLiteral("Количество объектов"), this);
     countLabel->setObjectName(QStringLiteral("Label24"));
@@ -75,18 +73,11 @@ MemePage::MemePage(TMainForm &form)
     connect(form.frameTimer(), &QTimer::timeout, this, &MemePage::Timer2Timer);
 }
 
-MemePage::~MemePage() = default;
-
-void MemePage::setRandomSource(std::unique_ptr<RandomSource> random)
-{
-    m_random = std::move(random);
-}
-
 void MemePage::formShow()
 {
     m_comboBox14->setCurrentIndex(StartCountIndex);
-    m_simulation.setAgentCount(AgentCounts[StartCountIndex], *m_random);
-    m_simulation.MakeAgents(*m_random);
+    m_simulation.setAgentCount(AgentCounts[StartCountIndex], form().random());
+    m_simulation.MakeAgents(form().random());
     form().state().AlarmRaised = false;
 }
 
@@ -100,7 +91,7 @@ void MemePage::calculate()
 
 bool MemePage::drawChart(QImage &bitmap)
 {
-    m_simulation.PrintPoligon(bitmap, *m_random);
+    m_simulation.PrintPoligon(bitmap, form().random());
     return true;
 }
 
@@ -111,7 +102,7 @@ void MemePage::Timer2Timer()
     QImage &bitmap = form().chartBitmap();
     if (bitmap.isNull())
         return;
-    const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, *m_random);
+    const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, form().random());
     if (frame.alarm)
         form().raiseAlarm();
     showGroupTable(frame);
@@ -137,7 +128,7 @@ void MemePage::Button1Click()
 void MemePage::ComboBox14Change(int index)
 {
     if (index >= 0 && index < static_cast<int>(AgentCounts.size()))
-        m_simulation.setAgentCount(AgentCounts[static_cast<std::size_t>(index)], *m_random);
+        m_simulation.setAgentCount(AgentCounts[static_cast<std::size_t>(index)], form().random());
 }
 
 void MemePage::Virul(int group, int position)

@@ -5,24 +5,18 @@
 #include "shell/methodpage.h"
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
-class RandomSource;
 
 class MemePage : public MethodPage {
     Q_OBJECT
 public:
     explicit MemePage(TMainForm &form);
-    ~MemePage() override;
 
     void calculate() override;
     void formShow() override;
     bool drawChart(QImage &bitmap) override;
-
-    // Tests make a run repeatable with a source of their own.
-    void setRandomSource(std::unique_ptr<RandomSource> random);
 
 private:
     void Timer2Timer();
@@ -32,7 +26,6 @@ private:
     void showGroupTable(const Meme::FrameResult &frame);
 
     Meme::Simulation m_simulation;
-    std::unique_ptr<RandomSource> m_random;
     QComboBox *m_comboBox14 = nullptr;
     std::array<quint8, Meme::GroupCount> m_groupWeights{};
     std::array<QLineEdit *, Meme::GroupCount> m_shareEdits{};

@@ -15,9 +15,9 @@ using namespace Meme;
 namespace {
 
 // Answers below(n) from a per-range script first, then from a fallback; counts the draws.
-class ScriptedRandom : public RandomSource {
+class DrawScript : public RandomSource {
 public:
-    explicit ScriptedRandom(std::function<quint32(quint32)> fallback)
+    explicit DrawScript(std::function<quint32(quint32)> fallback)
         : m_fallback(std::move(fallback))
     {
     }
@@ -65,7 +65,7 @@ Agent agentAt(quint16 x, quint16 y, quint8 group)
 // A simulation holding exactly these agents, all of them covered by the frame step.
 Simulation simulationOf(const std::vector<Agent> &agents)
 {
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     Simulation simulation;
     simulation.setAgentCount(static_cast<quint16>(agents.size()), random);
     simulation.agents() = agents;
@@ -94,7 +94,7 @@ int total(const FrameResult &frame)
 TEST(MemeAgents, AgentZeroJoinsGroupTwoWithAFreshHeading)
 {
     quint32 heading = 0;
-    ScriptedRandom random([&heading](quint32 n) { return n == 255 ? heading++ : n - 1; });
+    DrawScript random([&heading](quint32 n) { return n == 255 ? heading++ : n - 1; });
     Simulation simulation;
     simulation.setAgentCount(3, random);
     heading = 0;
@@ -110,7 +110,7 @@ TEST(MemeAgents, AgentZeroJoinsGroupTwoWithAFreshHeading)
 
 TEST(MemeAgents, RaisedCountCreatesTheMissingAgentsAtOnce)
 {
-    ScriptedRandom random([](quint32 n) { return n / 2; });
+    DrawScript random([](quint32 n) { return n / 2; });
     Simulation simulation;
     simulation.setAgentCount(3, random);
     simulation.MakeAgents(random);
@@ -207,7 +207,7 @@ TEST_P(MemeContact, LaterAgentOnASharedPixelMayJoinTheEarlierOnesGroup)
     const ContactCase &contact = GetParam();
     Simulation simulation =
         simulationOf({agentAt(500, 500, contact.earlierGroup), agentAt(500, 500, 5)});
-    ScriptedRandom random([](quint32) { return Still; });
+    DrawScript random([](quint32) { return Still; });
     random.script(100, {contact.draw});
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MemeContact, AgentAloneOnItsPixelDrawsNothingAndKeepsItsGroup)
 {
     Simulation simulation = simulationOf({agentAt(100, 100, 3), agentAt(900, 900, 4)});
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
     EXPECT_EQ(simulation.agents()[0].Group, 3);
@@ -240,7 +240,7 @@ TEST(MemeContact, AgentAloneOnItsPixelDrawsNothingAndKeepsItsGroup)
 TEST(MemeContact, TakeOverPixelIsNeverPaintedOverAndTurnsTheVisitor)
 {
     Simulation simulation = simulationOf({agentAt(300, 300, 9), agentAt(300, 300, 2)});
-    ScriptedRandom random([](quint32 n) { return n == 255 ? 7u : 99u; });
+    DrawScript random([](quint32 n) { return n == 255 ? 7u : 99u; });
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
     EXPECT_EQ(pixelOf(bitmap, agentAt(300, 300, 9)), GroupColours[9]);
@@ -255,7 +255,7 @@ TEST(MemeContact, GroupTenPaintsBlueAndIsNeverJoined)
 {
     Simulation simulation = simulationOf(
         {agentAt(200, 200, 10), agentAt(200, 200, 3), agentAt(800, 700, 10)});
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     QImage bitmap = freshBitmap();
     const FrameResult frame = simulation.ShowPoligon(bitmap, random);
     EXPECT_EQ(simulation.agents()[1].Group, 3);
@@ -268,7 +268,7 @@ TEST(MemeContact, GroupTenPaintsBlueAndIsNeverJoined)
 TEST(MemeField, FrameWipesThePreviousAgentsAndKeepsTheOutline)
 {
     Simulation simulation = simulationOf({agentAt(0, 0, 6), agentAt(1024, 1024, 6)});
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     QImage bitmap = freshBitmap();
     bitmap.setPixel(400, 150, qRgb(1, 2, 3));
     simulation.ShowPoligon(bitmap, random);
@@ -282,7 +282,7 @@ TEST(MemeField, FrameWipesThePreviousAgentsAndKeepsTheOutline)
 TEST(MemeField, TinyStripDrawsNothingOffTheBitmap)
 {
     Simulation simulation = simulationOf({agentAt(0, 0, 2), agentAt(0, 0, 9)});
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     QImage bitmap(1, 1, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     const FrameResult frame = simulation.ShowPoligon(bitmap, random);
@@ -309,7 +309,7 @@ class MemeTakeOverChance : public testing::TestWithParam<std::pair<int, int>> {}
 TEST_P(MemeTakeOverChance, RisesOnceMoreThanAQuarterHaveJoined)
 {
     Simulation simulation = takeOverScene(GetParam().first);
-    ScriptedRandom random([](quint32) { return 0u; });
+    DrawScript random([](quint32) { return 0u; });
     random.script(255, std::deque<quint32>(32, Still));
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Quarter, MemeTakeOverChance,
 TEST(MemeAlarm, ComesWhenMoreJoinedThanTheSimulationHolds)
 {
     Simulation simulation = takeOverScene(7);
-    ScriptedRandom random([](quint32 n) { return n == 255 ? Still : 99u; });
+    DrawScript random([](quint32 n) { return n == 255 ? Still : 99u; });
     QImage bitmap = freshBitmap();
     const std::deque<quint32> oneJoin{0, 99, 99, 99, 99, 99, 99};
     const std::vector<std::deque<quint32>> frames{std::deque<quint32>(7, 0), oneJoin, oneJoin};
@@ -351,4 +351,29 @@ TEST(MemeWeights, SharesOfTheSumAndZeroWithoutWeights)
     EXPECT_DOUBLE_EQ(shares[0], 0.25);
     EXPECT_DOUBLE_EQ(shares[1], 0.0);
     EXPECT_DOUBLE_EQ(shares[9], 0.75);
+}
+
+TEST(MemeField, NewRunDrawsLegendAndFieldAndKeepsTheTakeOverHistory)
+{
+    Simulation simulation = takeOverScene(3);
+    DrawScript random([](quint32 n) { return n == 255 ? Still : 0u; });
+    QImage bitmap = freshBitmap();
+    simulation.ShowPoligon(bitmap, random);
+    ASSERT_EQ(simulation.takeoverChance(), RaisedTakeoverChance);
+
+    simulation.PrintPoligon(bitmap, random);
+    EXPECT_EQ(simulation.takeoverChance(), StartTakeoverChance);
+    EXPECT_EQ(simulation.takeoverCount(), 3);
+    EXPECT_EQ(simulation.agents().size(), 8u);
+    EXPECT_EQ(simulation.agents()[0].Group, 2);
+    for (int group = 1; group <= GroupCount; ++group) {
+        const int top = 20 * group + 10;
+        EXPECT_EQ(bitmap.pixel(10, top), GroupColours[1]) << group;
+        EXPECT_EQ(bitmap.pixel(19, top + 9), GroupColours[1]) << group;
+        EXPECT_EQ(bitmap.pixel(15, top + 5), GroupColours[static_cast<std::size_t>(group)]);
+    }
+    EXPECT_EQ(bitmap.pixel(160, 10), GroupColours[10]);
+    EXPECT_EQ(bitmap.pixel(161, 11), qRgb(0, 0, 0));
+    EXPECT_EQ(bitmap.pixel(Width - 10, Height - 10), qRgb(0, 0, 0));
+    EXPECT_EQ(bitmap.pixel(Width - 11, 100), GroupColours[10]);
 }
