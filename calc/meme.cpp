@@ -50,7 +50,7 @@ constexpr int FieldTop = 10;
 constexpr int FieldMargin = 10; // right and bottom
 
 // numerator / 2^shift to the nearest whole number, a half to the even neighbour; exact.
-int roundHalfEven(qint64 numerator, int shift)
+constexpr int roundHalfEven(qint64 numerator, int shift)
 {
     const qint64 denominator = qint64{1} << shift;
     qint64 quotient = numerator >> shift; // floor, also for negative numerators
@@ -61,9 +61,13 @@ int roundHalfEven(qint64 numerator, int shift)
     return static_cast<int>(quotient);
 }
 
-quint8 randomHeading(RandomSource &random)
+// Both heading components, each uniform over 0..254, from one draw of a pair: the frame
+// step redraws headings often, and one draw costs half of two.
+void newHeading(Agent &agent, RandomSource &random)
 {
-    return static_cast<quint8>(random.below(HeadingRange));
+    const quint32 pair = random.below(HeadingRange * HeadingRange);
+    agent.DirX = static_cast<quint8>(pair / HeadingRange);
+    agent.DirY = static_cast<quint8>(pair % HeadingRange);
 }
 
 Agent randomAgent(RandomSource &random)
@@ -71,22 +75,17 @@ Agent randomAgent(RandomSource &random)
     Agent agent;
     agent.X = static_cast<quint16>(random.below(StartRange));
     agent.Y = static_cast<quint16>(random.below(StartRange));
-    agent.DirX = randomHeading(random);
-    agent.DirY = randomHeading(random);
+    newHeading(agent, random);
     agent.Group = static_cast<quint8>(random.below(GroupCount) + 1);
     return agent;
-}
-
-void newHeading(Agent &agent, RandomSource &random)
-{
-    agent.DirX = randomHeading(random);
-    agent.DirY = randomHeading(random);
 }
 
 // The group whose colour a pixel holds; 0 for black and every other colour.
 int groupOfColour(QRgb pixel)
 {
     const QRgb colour = pixel & ColourMask;
+    if (colour == 0) // most of the field: answer it before the search
+        return 0;
     for (int group = 1; group <= GroupCount; ++group) {
         if ((GroupColours[static_cast<std::size_t>(group)] & ColourMask) == colour)
             return group;
@@ -189,23 +188,41 @@ private:
 
 bool isAzure(const QRgb *pixel)
 {
-    return pixel && groupOfColour(*pixel) == TransGroup;
+    return pixel && (*pixel & ColourMask) == (GroupColours[TransGroup] & ColourMask);
+}
+
+constexpr int stepOf(int heading)
+{
+    return roundHalfEven(heading - 128, 4);
+}
+
+// The step of every heading component, worked out once: the frame step looks them up.
+constexpr std::array<qint8, 256> HeadingSteps = [] {
+    std::array<qint8, 256> steps{};
+    for (int heading = 0; heading < 256; ++heading)
+        steps[static_cast<std::size_t>(heading)] = static_cast<qint8>(stepOf(heading));
+    return steps;
+}();
+
+inline quint16 moved(quint16 position, quint8 heading)
+{
+    const int next = position + HeadingSteps[heading];
+    if (next < 0)
+        return FieldSize;
+    if (next > FieldSize)
+        return 0;
+    return static_cast<quint16>(next);
 }
 } // namespace
 
 int headingStep(quint8 heading)
 {
-    return roundHalfEven(heading - 128, 4);
+    return HeadingSteps[heading];
 }
 
 quint16 stepAlongAxis(quint16 position, quint8 heading)
 {
-    const int moved = position + headingStep(heading);
-    if (moved < 0)
-        return FieldSize;
-    if (moved > FieldSize)
-        return 0;
-    return static_cast<quint16>(moved);
+    return moved(position, heading);
 }
 
 int screenX(quint16 x, int width)
@@ -280,12 +297,13 @@ FrameResult Simulation::ShowPoligon(QImage &bitmap, RandomSource &random)
         // The field was wiped, so a coloured pixel was painted by an earlier agent this frame.
         const int met = pixel ? groupOfColour(*pixel) : 0;
         if (met == TransGroup) {
+            // The joiner's new heading is drawn once, below: standing on the take-over
+            // group's pixel redraws it right away in any case.
             if (random.below(100) < m_takeoverChance) {
                 agent.Group = TransGroup;
                 ++m_takeoverCount;
                 if (m_agentCount / 4 < m_takeoverCount)
                     m_takeoverChance = RaisedTakeoverChance;
-                newHeading(agent, random);
             }
         } else if (met >= 1 && met < TransGroup) {
             if (random.below(100) < AdoptionChance)
@@ -298,8 +316,8 @@ FrameResult Simulation::ShowPoligon(QImage &bitmap, RandomSource &random)
         else if (pixel)
             *pixel = GroupColours[agent.Group];
         ++result.groupCounts[agent.Group];
-        agent.X = stepAlongAxis(agent.X, agent.DirX);
-        agent.Y = stepAlongAxis(agent.Y, agent.DirY);
+        agent.X = moved(agent.X, agent.DirX);
+        agent.Y = moved(agent.Y, agent.DirY);
         if (isAzure(surface.pixel(agent.X, agent.Y)))
             newHeading(agent, random);
     }

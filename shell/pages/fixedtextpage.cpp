@@ -13,8 +13,8 @@ constexpr int FixedTextMemo = 3;
 FixedTextPage::FixedTextPage(TMainForm &form) : MethodPage(form, 12)
 {
     // Also shown by list row "m" in the alarm state, without Calculate.
-    form.hiddenMemo(FixedTextMemo)->setPlainText(
-        resourceText(QStringLiteral(":/texts/red-threat.txt")));
+    form.hiddenMemo(FixedTextMemo)
+        ->setPlainText(resourceText(QStringLiteral(":/texts/red-threat.txt")));
 }
 
 void FixedTextPage::calculate()

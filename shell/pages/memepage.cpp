@@ -14,9 +14,9 @@
 #include <QTimer>
 
 namespace {
-constexpr std::array<quint16, 20> AgentCounts = {
-    1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,  10000,
-    12000, 14000, 16000, 18000, 20000, 30000, 40000, 50000, 60000, 65534};
+constexpr std::array<quint16, 20> AgentCounts = {1000,  2000,  3000,  4000,  5000,  6000,  7000,
+                                                 8000,  9000,  10000, 12000, 14000, 16000, 18000,
+                                                 20000, 30000, 40000, 50000, 60000, 65534};
 constexpr int StartCountIndex = 3; // 4000
 // The design positions of the weight bars; the bars hold them to their range 0..10.
 constexpr std::array<int, Meme::GroupCount> StartWeights = {10, 12, 11, 10, 9, 8, 10, 10, 11, 11};

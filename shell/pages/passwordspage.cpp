@@ -17,8 +17,8 @@ PasswordsPage::PasswordsPage(TMainForm &form) : MethodPage(form, 2)
     title->setObjectName(QStringLiteral("Label2"));
     title->move(8, 8);
     // Each line: the occurrence count, one blank, the password.
-    form.hiddenMemo(PasswordMemo)->setPlainText(
-        resourceText(QStringLiteral(":/texts/common-passwords.txt")));
+    form.hiddenMemo(PasswordMemo)
+        ->setPlainText(resourceText(QStringLiteral(":/texts/common-passwords.txt")));
 }
 
 void PasswordsPage::calculate()

@@ -17,8 +17,7 @@ namespace {
 // Answers below(n) from a per-range script first, then from a fallback; counts the draws.
 class DrawScript : public RandomSource {
 public:
-    explicit DrawScript(std::function<quint32(quint32)> fallback)
-        : m_fallback(std::move(fallback))
+    explicit DrawScript(std::function<quint32(quint32)> fallback) : m_fallback(std::move(fallback))
     {
     }
 
@@ -48,6 +47,9 @@ private:
 };
 
 constexpr quint8 Still = 128;
+// A heading is drawn as one pair: DirX * 255 + DirY out of 255 * 255.
+constexpr quint32 HeadingPairs = 255 * 255;
+constexpr quint32 StillPair = Still * 255 + Still;
 constexpr int Width = 580;
 constexpr int Height = 317;
 
@@ -94,7 +96,8 @@ int total(const FrameResult &frame)
 TEST(MemeAgents, AgentZeroJoinsGroupTwoWithAFreshHeading)
 {
     quint32 heading = 0;
-    DrawScript random([&heading](quint32 n) { return n == 255 ? heading++ : n - 1; });
+    DrawScript random(
+        [&heading](quint32 n) { return n == HeadingPairs ? 255 * heading++ + 200 : n - 1; });
     Simulation simulation;
     simulation.setAgentCount(3, random);
     heading = 0;
@@ -102,8 +105,9 @@ TEST(MemeAgents, AgentZeroJoinsGroupTwoWithAFreshHeading)
     const std::vector<Agent> &agents = simulation.agents();
     ASSERT_EQ(agents.size(), 3u);
     EXPECT_EQ(agents[0].Group, 2);
-    EXPECT_EQ(agents[0].DirX, 6); // drawn after the other agents' headings 0..5
-    EXPECT_EQ(agents[0].DirY, 7);
+    EXPECT_EQ(agents[0].DirX, 3); // drawn after the headings of all three agents
+    EXPECT_EQ(agents[0].DirY, 200);
+    EXPECT_EQ(agents[1].DirX, 1);
     EXPECT_EQ(agents[1].Group, 10);
     EXPECT_EQ(agents[2].X, 1023);
 }
@@ -171,10 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WrapCase{"minus3BecomesTheFarEdge", 2, 80, 1024},
                     WrapCase{"minus1BecomesTheFarEdge", 0, 112, 1024},
                     WrapCase{"past1024BecomesZero", 1020, 208, 0},
-                    WrapCase{"justPastBecomesZero", 1024, 144, 0},
-                    WrapCase{"zeroStays", 4, 64, 0},
-                    WrapCase{"edgeStays", 1020, 192, 1024},
-                    WrapCase{"inside", 500, 152, 502}),
+                    WrapCase{"justPastBecomesZero", 1024, 144, 0}, WrapCase{"zeroStays", 4, 64, 0},
+                    WrapCase{"edgeStays", 1020, 192, 1024}, WrapCase{"inside", 500, 152, 502}),
     [](const testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
 
 TEST(MemeScreen, FieldEdgesMapInsideTheFrame)
@@ -207,7 +209,7 @@ TEST_P(MemeContact, LaterAgentOnASharedPixelMayJoinTheEarlierOnesGroup)
     const ContactCase &contact = GetParam();
     Simulation simulation =
         simulationOf({agentAt(500, 500, contact.earlierGroup), agentAt(500, 500, 5)});
-    DrawScript random([](quint32) { return Still; });
+    DrawScript random([](quint32 n) { return n == HeadingPairs ? StillPair : 0u; });
     random.script(100, {contact.draw});
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
@@ -215,14 +217,15 @@ TEST_P(MemeContact, LaterAgentOnASharedPixelMayJoinTheEarlierOnesGroup)
     EXPECT_EQ(random.draws(100), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contacts, MemeContact,
-    testing::Values(ContactCase{"redAdoptedBelow10", 2, 9, 2},
-                    ContactCase{"redKeptFrom10", 2, 10, 5},
-                    ContactCase{"yellowAdopted", 8, 0, 8},
-                    ContactCase{"takeOverBelowChance", 9, 49, 9},
-                    ContactCase{"noTakeOverFromChance", 9, 50, 5}),
-    [](const testing::TestParamInfo<ContactCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contacts, MemeContact,
+                         testing::Values(ContactCase{"redAdoptedBelow10", 2, 9, 2},
+                                         ContactCase{"redKeptFrom10", 2, 10, 5},
+                                         ContactCase{"yellowAdopted", 8, 0, 8},
+                                         ContactCase{"takeOverBelowChance", 9, 49, 9},
+                                         ContactCase{"noTakeOverFromChance", 9, 50, 5}),
+                         [](const testing::TestParamInfo<ContactCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(MemeContact, AgentAloneOnItsPixelDrawsNothingAndKeepsItsGroup)
 {
@@ -233,28 +236,28 @@ TEST(MemeContact, AgentAloneOnItsPixelDrawsNothingAndKeepsItsGroup)
     EXPECT_EQ(simulation.agents()[0].Group, 3);
     EXPECT_EQ(simulation.agents()[1].Group, 4);
     EXPECT_EQ(random.draws(100), 0);
-    EXPECT_EQ(random.draws(255), 0);
+    EXPECT_EQ(random.draws(HeadingPairs), 0);
     EXPECT_EQ(pixelOf(bitmap, simulation.agents()[1]), GroupColours[4]);
 }
 
 TEST(MemeContact, TakeOverPixelIsNeverPaintedOverAndTurnsTheVisitor)
 {
     Simulation simulation = simulationOf({agentAt(300, 300, 9), agentAt(300, 300, 2)});
-    DrawScript random([](quint32 n) { return n == 255 ? 7u : 99u; });
+    DrawScript random([](quint32 n) { return n == HeadingPairs ? 7 * 255 + 9 : 99u; });
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
     EXPECT_EQ(pixelOf(bitmap, agentAt(300, 300, 9)), GroupColours[9]);
     const Agent &visitor = simulation.agents()[1];
     EXPECT_EQ(visitor.Group, 2);
     EXPECT_EQ(visitor.DirX, 7);
-    EXPECT_EQ(visitor.DirY, 7);
+    EXPECT_EQ(visitor.DirY, 9);
     EXPECT_EQ(simulation.takeoverCount(), 0);
 }
 
 TEST(MemeContact, GroupTenPaintsBlueAndIsNeverJoined)
 {
-    Simulation simulation = simulationOf(
-        {agentAt(200, 200, 10), agentAt(200, 200, 3), agentAt(800, 700, 10)});
+    Simulation simulation =
+        simulationOf({agentAt(200, 200, 10), agentAt(200, 200, 3), agentAt(800, 700, 10)});
     DrawScript random([](quint32) { return 0u; });
     QImage bitmap = freshBitmap();
     const FrameResult frame = simulation.ShowPoligon(bitmap, random);
@@ -309,8 +312,7 @@ class MemeTakeOverChance : public testing::TestWithParam<std::pair<int, int>> {}
 TEST_P(MemeTakeOverChance, RisesOnceMoreThanAQuarterHaveJoined)
 {
     Simulation simulation = takeOverScene(GetParam().first);
-    DrawScript random([](quint32) { return 0u; });
-    random.script(255, std::deque<quint32>(32, Still));
+    DrawScript random([](quint32 n) { return n == HeadingPairs ? StillPair : 0u; });
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
     EXPECT_EQ(simulation.takeoverCount(), GetParam().first);
@@ -323,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Quarter, MemeTakeOverChance,
 TEST(MemeAlarm, ComesWhenMoreJoinedThanTheSimulationHolds)
 {
     Simulation simulation = takeOverScene(7);
-    DrawScript random([](quint32 n) { return n == 255 ? Still : 99u; });
+    DrawScript random([](quint32 n) { return n == HeadingPairs ? StillPair : 99u; });
     QImage bitmap = freshBitmap();
     const std::deque<quint32> oneJoin{0, 99, 99, 99, 99, 99, 99};
     const std::vector<std::deque<quint32>> frames{std::deque<quint32>(7, 0), oneJoin, oneJoin};
@@ -356,7 +358,7 @@ TEST(MemeWeights, SharesOfTheSumAndZeroWithoutWeights)
 TEST(MemeField, NewRunDrawsLegendAndFieldAndKeepsTheTakeOverHistory)
 {
     Simulation simulation = takeOverScene(3);
-    DrawScript random([](quint32 n) { return n == 255 ? Still : 0u; });
+    DrawScript random([](quint32 n) { return n == HeadingPairs ? StillPair : 0u; });
     QImage bitmap = freshBitmap();
     simulation.ShowPoligon(bitmap, random);
     ASSERT_EQ(simulation.takeoverChance(), RaisedTakeoverChance);

@@ -8,8 +8,9 @@
 #include "shell/stringgrid.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void methodChangeStopsTheAnimationForGood();
     void raisedCountTakesEffectAtOnce();
     void takeOverRaisesTheAlarmWhichStays();
+    void weightBarsShowTheirShares();
 };
 
 void MemePageTest::calculateDrawsTheFieldAndStartsTheTimer()
@@ -135,10 +137,14 @@ void MemePageTest::takeOverRaisesTheAlarmWhichStays()
     const auto form = makeShownForm();
     form->setRandomSource(std::make_unique<RangeRandom>([](quint32 n) -> quint32 {
         switch (n) {
-        case 100: return 20;
-        case 10: return 8;
-        case 255: return 128;
-        default: return n / 2;
+        case 100:
+            return 20;
+        case 10:
+            return 8;
+        case 255 * 255: // both heading components 128: nobody moves
+            return 128 * 255 + 128;
+        default:
+            return n / 2;
         }
     }));
     startAnimation(*form);
@@ -151,6 +157,30 @@ void MemePageTest::takeOverRaisesTheAlarmWhichStays()
     pressCalculate(*form);
     QVERIFY(form->state().AlarmRaised);
     QVERIFY(form->frameTimer()->isActive());
+}
+
+void MemePageTest::weightBarsShowTheirShares()
+{
+    const auto form = makeShownForm();
+    auto *bar1 = form->findChild<QSlider *>(QStringLiteral("TrackBar1"));
+    auto *bar10 = form->findChild<QSlider *>(QStringLiteral("TrackBar10"));
+    QCOMPARE(bar1->value(), 10);
+    QCOMPARE(bar10->value(), 10); // 11 held to the range
+    auto share = [&form](int group) {
+        return form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(group + 5))->text();
+    };
+    QCOMPARE(share(1), QStringLiteral("0"));
+
+    bar1->setValue(6);
+    bar10->setValue(2);
+    QCOMPARE(share(1), QStringLiteral("75.00 %"));
+    QCOMPARE(share(10), QStringLiteral("25.00 %"));
+    QCOMPARE(share(5), QStringLiteral("0.00 %"));
+
+    bar1->setValue(0);
+    bar10->setValue(0);
+    for (int group = 1; group <= Meme::GroupCount; ++group)
+        QCOMPARE(share(group), QStringLiteral("0.00 %"));
 }
 
 QTEST_MAIN(MemePageTest)
