@@ -6,6 +6,7 @@
 #include "format/errors.h"
 #include "shell/aboutform.h"
 #include "shell/accessibility.h"
+#include "shell/artwork.h"
 #include "shell/captions.h"
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm(QWidget *parent)
     Q_UNUSED(resourcesReady);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kestrune (Version 5.0)"));
+    setWindowIcon(programIcon());
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto *central = new QWidget(this);
