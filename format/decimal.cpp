@@ -8,7 +8,8 @@
 
 namespace {
 // glibc prints long doubles correctly rounded at any precision, so "%.*Le" gives the rounded
-// digits and, with enough precision, the exact expansion.
+// digits and, with enough precision, the exact expansion. The point between the digits is the
+// locale's (Qt sets the locale from the environment), so only the digits are taken.
 DecimalDigits printScientific(long double magnitude, int fractionDigits)
 {
     std::vector<char> text(static_cast<std::size_t>(fractionDigits) + 32);
@@ -16,7 +17,7 @@ DecimalDigits printScientific(long double magnitude, int fractionDigits)
     DecimalDigits result;
     const char *c = text.data();
     for (; *c != 'e'; ++c) {
-        if (*c != '.')
+        if (*c >= '0' && *c <= '9')
             result.digits.push_back(*c);
     }
     result.exponent = static_cast<int>(std::strtol(c + 1, nullptr, 10));

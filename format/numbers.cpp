@@ -122,7 +122,7 @@ long double finiteOrLimit(long double x)
 long double parseDecimal(const std::string &ascii)
 {
     // The C library reads with the decimal point of the current locale, which Qt sets from
-    // the environment; std::strtold_l with the "C" locale keeps "." as the point.
+    // the environment; reading in the "C" locale keeps "." as the point.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return finiteOrLimit(strtold_l(ascii.c_str(), nullptr, cLocale));
 }

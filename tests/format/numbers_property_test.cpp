@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <locale.h>
 #include <random>
+#include <stdlib.h>
 #include <vector>
 
 namespace {
@@ -28,6 +30,14 @@ QString randomText(std::mt19937_64 &random)
     for (int i = length(random); i > 0; --i)
         text += QChar(Alphabet[pick(random)]);
     return text;
+}
+
+// Reads back a number text; the C library's own reading follows the locale that the test
+// application took from the environment, so it is pinned to "C" here.
+long double readBack(const QString &text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(text.toLatin1().constData(), nullptr, cLocale);
 }
 
 // Any finite extended real: a random 64-bit mantissa at a random binary exponent, most of them
@@ -72,7 +82,7 @@ TEST(NumberProperties, ChisloKeepsItsWidths)
             EXPECT_EQ(digits.toLongLong(), static_cast<qint64>(std::round(x)));
         } else {
             ASSERT_TRUE(scientific.match(text).hasMatch()) << text.toStdString();
-            const long double back = std::strtold(text.toLatin1().constData(), nullptr);
+            const long double back = readBack(text);
             EXPECT_LE(std::fabs(back - x), std::fabs(x) * 5e-15L) << text.toStdString();
         }
     }
@@ -98,7 +108,7 @@ TEST(NumberProperties, FixTextKeepsItsWidthAndDecimals)
         EXPECT_EQ(text.size(), std::max<qsizetype>(w, number.size())) << text.toStdString();
         EXPECT_TRUE(number.size() == 1 || number[0] != u'0' || number[1] == u'.');
         // Within half a unit of the last decimal, plus the 18-digit rounding of the start.
-        const long double back = std::strtold(number.toLatin1().constData(), nullptr);
+        const long double back = readBack(number);
         const long double tolerance = 0.5L * std::pow(10.0L, -d) + std::fabs(x) * 1e-17L;
         EXPECT_LE(std::fabs(back - x), tolerance) << text.toStdString();
     }
