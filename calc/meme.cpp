@@ -62,7 +62,7 @@ constexpr int roundHalfEven(qint64 numerator, int shift)
 }
 
 // Both heading components, each uniform over 0..254, from one draw of a pair: the frame
-// step redraws headings often, and one draw costs half of two.
+// step redraws headings often, and one draw is half the cost of two.
 void newHeading(Agent &agent, RandomSource &random)
 {
     const quint32 pair = random.below(HeadingRange * HeadingRange);
