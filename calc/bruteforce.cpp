@@ -184,10 +184,10 @@ QList<BruteForceRow> bruteForceProbabilityTable(const BruteForceInput &input, Ro
         const double percent = percents[i];
         const auto row = static_cast<std::size_t>(rows.size() + 1);
         marks.RowColours[row] = probabilityColour(percent);
-        rows.append({QString::number(span.count) +
-                         Znak_a_ov(span.unit, true, span.count, input.language),
-                     Chislo(21, span.seconds * rate),
-                     u' ' + probabilityDigits(percent) + QStringLiteral(" %")});
+        rows.append(
+            {QString::number(span.count) + Znak_a_ov(span.unit, true, span.count, input.language),
+             Chislo(21, span.seconds * rate),
+             u' ' + probabilityDigits(percent) + QStringLiteral(" %")});
     }
     marks.RowCounter = static_cast<qint32>(rows.size() + 1);
     return rows;

@@ -11,10 +11,10 @@
 
 // The page's inputs, as typed.
 struct BruteForceInput {
-    QString speed;     // keys per second
-    QString factor;    // multiplies the speed; 0 reads as 1
-    QString alphabet;  // alphabet size; only its first 16 characters count for the keys
-    QString keyLength; // key length of the probability table
+    QString speed;           // keys per second
+    QString factor;          // multiplies the speed; 0 reads as 1
+    QString alphabet;        // alphabet size; only its first 16 characters count for the keys
+    QString keyLength;       // key length of the probability table
     bool nestedKeys = false; // also count every shorter key
     Language language = Language::Russian;
 };
@@ -38,7 +38,7 @@ QString RaschetTime(long double keys, long double rate, Language language, RowMa
 bool isTimeLimitText(const QString &text);
 
 struct TimeTable {
-    QList<BruteForceRow> rows; // rows 1, 2, ... of the output table
+    QList<BruteForceRow> rows;     // rows 1, 2, ... of the output table
     bool reachedTimeLimit = false; // only then is the chart drawn
 };
 

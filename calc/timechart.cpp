@@ -9,14 +9,14 @@
 #include <cmath>
 
 namespace {
-constexpr int Margin = 10;         // the axes lie this far inside the strip
-constexpr int ScaleRightGap = 64;  // the year tick stands this far left of the right edge
+constexpr int Margin = 10;        // the axes lie this far inside the strip
+constexpr int ScaleRightGap = 64; // the year tick stands this far left of the right edge
 constexpr int BarThickness = 8;
 constexpr int RowNumberX = 14;
-constexpr int RowNumberRise = 12;  // the row number stands this far above its bar
-constexpr int UnitWordGap = 2;     // unit words start right of their scale line ...
-constexpr int UnitWordRise = 24;   // ... and this far above the bottom edge
-constexpr int TopSpace = 40;       // strip height not shared out among the bars
+constexpr int RowNumberRise = 12; // the row number stands this far above its bar
+constexpr int UnitWordGap = 2;    // unit words start right of their scale line ...
+constexpr int UnitWordRise = 24;  // ... and this far above the bottom edge
+constexpr int TopSpace = 40;      // strip height not shared out among the bars
 
 // Pixel-exact drawing in the manner of the classic desktop canvas: a line leaves out its end
 // point, a rectangle covers [x1, x2) x [y1, y2) with a one-pixel black outline around its
@@ -35,7 +35,9 @@ public:
 
     void line(QPoint from, QPoint to)
     {
-        const auto span = [](int a, int b) { return b >= a ? std::pair{a, b - 1} : std::pair{b + 1, a}; };
+        const auto span = [](int a, int b) {
+            return b >= a ? std::pair{a, b - 1} : std::pair{b + 1, a};
+        };
         if (from.y() == to.y()) {
             const auto [left, right] = span(from.x(), to.x());
             fill(QRect(QPoint(left, from.y()), QPoint(right, from.y())), Colours::Black);
@@ -118,7 +120,8 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
     for (int unit = 5; unit >= 1; --unit) {
         ticks[static_cast<std::size_t>(unit)] = x;
         canvas.line({x + Margin, baseline}, {x + Margin, Margin});
-        canvas.text({x + Margin + UnitWordGap, height - UnitWordRise}, unitWord(unit + 1, language));
+        canvas.text({x + Margin + UnitWordGap, height - UnitWordRise},
+                    unitWord(unit + 1, language));
         x /= 2;
     }
     if (height < TopSpace)
@@ -134,8 +137,8 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
         // Measured against the tick of the next larger unit.
         const auto scale = static_cast<std::size_t>(unit + 1);
         const int reference = ticks[scale];
-        const auto length = static_cast<qint64>(std::nearbyint(
-            static_cast<long double>(reference) * seconds / ChartUnits[scale]));
+        const auto length = static_cast<qint64>(
+            std::nearbyint(static_cast<long double>(reference) * seconds / ChartUnits[scale]));
         if (unit >= 1 && length <= 0)
             continue;
         const int top = barHeight * bar;

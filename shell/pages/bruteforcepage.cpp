@@ -17,10 +17,10 @@
 
 namespace {
 constexpr std::array<const char *, 27> SpeedItems{
-    "1",         "10",        "50",          "100",         "250",        "500",
-    "1 000",     "2 500",     "5 000",       "7 500",       "10 000",     "25 000",
-    "50 000",    "75 000",    "100 000",     "250 000",     "500 000",    "750 000",
-    "1 000 000", "2 500 000", "5 000 000",   "7 500 000",   "10 000 000", "50 000 000",
+    "1",           "10",          "50",           "100",       "250",        "500",
+    "1 000",       "2 500",       "5 000",        "7 500",     "10 000",     "25 000",
+    "50 000",      "75 000",      "100 000",      "250 000",   "500 000",    "750 000",
+    "1 000 000",   "2 500 000",   "5 000 000",    "7 500 000", "10 000 000", "50 000 000",
     "100 000 000", "500 000 000", "1 000 000 000"};
 
 // The powers of two from 1 to 2^20.
@@ -92,11 +92,10 @@ BruteForcePage::BruteForcePage(TMainForm &form) : MethodPage(form, 1)
 
 void BruteForcePage::buildRateInputs()
 {
-    makeLabel(QStringLiteral("Lab1"), QStringLiteral("Скорость (ключ/сек)"),
-                       QRect(8, 6, 150, 16), this);
+    makeLabel(QStringLiteral("Lab1"), QStringLiteral("Скорость (ключ/сек)"), QRect(8, 6, 150, 16),
+              this);
     m_cBox1 = makeComboBox(QStringLiteral("CBox1"), QRect(8, 22, 150, 21), this);
-    makeLabel(QStringLiteral("Lab2"), QStringLiteral("Множитель "),
-                       QRect(168, 6, 136, 16), this);
+    makeLabel(QStringLiteral("Lab2"), QStringLiteral("Множитель "), QRect(168, 6, 136, 16), this);
     m_cBox2 = makeComboBox(QStringLiteral("CBox2"), QRect(168, 22, 136, 21), this);
 }
 
@@ -144,8 +143,8 @@ void BruteForcePage::buildModeInputs()
             RadioButton2Click();
     });
 
-    m_lab4 = makeLabel(QStringLiteral("Lab4"), QStringLiteral("Знаков"), QRect(168, 186, 136, 16),
-                       this);
+    m_lab4 =
+        makeLabel(QStringLiteral("Lab4"), QStringLiteral("Знаков"), QRect(168, 186, 136, 16), this);
     m_cBox4 = makeComboBox(QStringLiteral("CBox4"), QRect(168, 202, 80, 21), this);
     for (int length = FirstKeyLengthItem; length <= LastKeyLengthItem; ++length)
         m_cBox4->addItem(QString::number(length));

@@ -220,7 +220,8 @@ struct ProbabilityRow {
 TEST(BruteForceProbabilityTable, StartsAtTheFirstCertainSpan)
 {
     RowMarks marks;
-    const QList<BruteForceRow> rows = bruteForceProbabilityTable(probabilityInput("10", "6"), marks);
+    const QList<BruteForceRow> rows =
+        bruteForceProbabilityTable(probabilityInput("10", "6"), marks);
     ASSERT_EQ(rows.size(), 28);
     EXPECT_EQ(marks.RowCounter, 29);
     const ProbabilityRow expected[] = {
@@ -264,7 +265,8 @@ TEST(BruteForceProbabilityTable, NestedKeysCountEveryShorterLength)
 TEST(BruteForceProbabilityTable, KeyLengthZeroIsOneKeyFoundInTenMinutes)
 {
     RowMarks marks;
-    const QList<BruteForceRow> rows = bruteForceProbabilityTable(probabilityInput("10", "0"), marks);
+    const QList<BruteForceRow> rows =
+        bruteForceProbabilityTable(probabilityInput("10", "0"), marks);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][0].toStdString(), "10 минут ");
     EXPECT_EQ(rows[0][2].toStdString(), " 100 %");
@@ -330,8 +332,9 @@ TEST_P(AlfavitCountTest, AddsTheBoxesOrTakesTheWholeSet)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AlfavitCountTest,
-    ::testing::Values(AlphabetCase{{}, 0},
-                      AlphabetCase{{true, false, true, false, false, false, false, false, false}, 36},
-                      AlphabetCase{{true, true, true, true, true, true, true, false, false}, 161},
-                      AlphabetCase{{true, false, true, false, false, false, false, true, false}, 224},
-                      AlphabetCase{{false, false, false, false, false, false, false, true, true}, 256}));
+    ::testing::Values(
+        AlphabetCase{{}, 0},
+        AlphabetCase{{true, false, true, false, false, false, false, false, false}, 36},
+        AlphabetCase{{true, true, true, true, true, true, true, false, false}, 161},
+        AlphabetCase{{true, false, true, false, false, false, false, true, false}, 224},
+        AlphabetCase{{false, false, false, false, false, false, false, true, true}, 256}));

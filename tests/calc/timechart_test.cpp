@@ -19,8 +19,7 @@ QImage blankStrip()
     return image;
 }
 
-QImage chartOf(const RowMarks &marks, bool timeMode = true,
-               Language language = Language::Russian)
+QImage chartOf(const RowMarks &marks, bool timeMode = true, Language language = Language::Russian)
 {
     QImage image = blankStrip();
     drawTimeChart(image, marks, timeMode, language);

@@ -105,7 +105,8 @@ void BruteForcePageTest::startState()
     QCOMPARE(comboBox(*form, "CBox2")->count(), 21);
     QCOMPARE(comboBox(*form, "CBox2")->itemText(20), QStringLiteral("1 048 576"));
     QCOMPARE(comboBox(*form, "CBox3")->currentText(), QStringLiteral("256"));
-    QCOMPARE(comboBox(*form, "CBox3")->itemText(4), QStringLiteral("16: Шестнадцатеричная система"));
+    QCOMPARE(comboBox(*form, "CBox3")->itemText(4),
+             QStringLiteral("16: Шестнадцатеричная система"));
     QCOMPARE(comboBox(*form, "CBox4")->currentText(), QStringLiteral("6"));
     QCOMPARE(comboBox(*form, "CBox4")->count(), 23);
     QVERIFY(!comboBox(*form, "CBox4")->isVisible());
@@ -235,15 +236,26 @@ void BruteForcePageTest::alphabetCheckBoxes_data()
     QTest::addColumn<QString>("alphabet");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("enabled");
-    QTest::newRow("letters and digits") << QList<int>{1, 3} << "36" << "101000000" << "111111111";
-    QTest::newRow("every small set") << QList<int>{1, 2, 3, 4, 5, 6, 7} << "161" << "111111100"
+    QTest::newRow("letters and digits") << QList<int>{1, 3} << "36"
+                                        << "101000000"
+                                        << "111111111";
+    QTest::newRow("every small set") << QList<int>{1, 2, 3, 4, 5, 6, 7} << "161"
+                                     << "111111100"
                                      << "111111111";
-    QTest::newRow("printable") << QList<int>{1, 3, 8} << "224" << "101000010" << "000000011";
-    QTest::newRow("printable undone") << QList<int>{1, 3, 8, 8} << "36" << "101000000"
+    QTest::newRow("printable") << QList<int>{1, 3, 8} << "224"
+                               << "101000010"
+                               << "000000011";
+    QTest::newRow("printable undone") << QList<int>{1, 3, 8, 8} << "36"
+                                      << "101000000"
                                       << "111111111";
-    QTest::newRow("all") << QList<int>{9} << "256" << "000000001" << "000000001";
-    QTest::newRow("all undone") << QList<int>{2, 9, 9} << "26" << "010000000" << "111111111";
-    QTest::newRow("all undone keeps printable") << QList<int>{8, 9, 9} << "224" << "000000010"
+    QTest::newRow("all") << QList<int>{9} << "256"
+                         << "000000001"
+                         << "000000001";
+    QTest::newRow("all undone") << QList<int>{2, 9, 9} << "26"
+                                << "010000000"
+                                << "111111111";
+    QTest::newRow("all undone keeps printable") << QList<int>{8, 9, 9} << "224"
+                                                << "000000010"
                                                 << "000000011";
 }
 
