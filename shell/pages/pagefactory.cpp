@@ -4,6 +4,7 @@
 #include "shell/pages/fixedtextpage.h"
 #include "shell/pages/keydictionarypage.h"
 #include "shell/pages/memepage.h"
+#include "shell/pages/bruteforcepage.h"
 #include "shell/pages/numbersystempage.h"
 #include "shell/pages/passwordspage.h"
 
@@ -16,6 +17,8 @@ MethodPage *createPage(TMainForm &form, int method)
         return new KeyDictionaryPage(form);
     case 10:
         return new MemePage(form);
+    case 1:
+        return new BruteForcePage(form);
     case 11:
         return new NumberSystemPage(form);
     case 12:
