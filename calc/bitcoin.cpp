@@ -26,8 +26,13 @@ constexpr long double RewardAfterHalvings = 0.0001L;
 
 constexpr double ZeroRateStandIn = 1e-10;
 
-// The worded time, or the time-limit text when the seconds do not fit a signed 64-bit count.
-QString miningTime(long double seconds, Language language, RowMarks &marks)
+QString rateText(double rate)
+{
+    return FixText(rate, 4, 10);
+}
+} // namespace
+
+QString miningTimeCell(long double seconds, Language language, RowMarks &marks)
 {
     // Rounding first: a value just below 2^63 may still round up to it.
     const long double whole = std::nearbyint(seconds);
@@ -35,12 +40,6 @@ QString miningTime(long double seconds, Language language, RowMarks &marks)
         return TimeLimitText.text(language);
     return SecondsToTimeS(static_cast<qint64>(whole), language, marks) + u' ';
 }
-
-QString rateText(double rate)
-{
-    return FixText(rate, 4, 10);
-}
-} // namespace
 
 MiningTable miningTable(const MiningInput &input, RowMarks &marks)
 {
@@ -66,9 +65,9 @@ MiningTable miningTable(const MiningInput &input, RowMarks &marks)
             row[0] = FixText(bitcoins, 6, 4);
             row[1] = FixText(bitcoins * dollars, 15, 2);
             row[2] = FixText(bitcoins * rubles, 15, 2);
-            row[3] = negativeInput
-                         ? NegativeInputText.text(input.language)
-                         : miningTime(bitcoins / reward * secondsPerBlock, input.language, marks);
+            row[3] = negativeInput ? NegativeInputText.text(input.language)
+                                   : miningTimeCell(bitcoins / reward * secondsPerBlock,
+                                                    input.language, marks);
         }
         magnitude *= 10;
     }

@@ -35,6 +35,10 @@ extern const Bilingual NegativeInputText;
 // The error when the reward per block reads as zero (an unreadable text reads so too).
 extern const Bilingual ZeroRewardMessage;
 
+// The time cell for a number of seconds that is not negative: the worded duration and a
+// blank, or the time-limit text when the seconds, rounded half to even, reach 2^63.
+QString miningTimeCell(long double seconds, Language language, RowMarks &marks);
+
 // Throws CalculationError(ZeroRewardMessage) before computing anything when the reward
 // reads as zero. Every worded time records its colour in marks.RowColours[marks.RowCounter].
 MiningTable miningTable(const MiningInput &input, RowMarks &marks);

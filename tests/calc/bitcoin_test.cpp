@@ -1,9 +1,11 @@
 // Kestrune tests — the bitcoin mining table, the rate converter and the block reward.
 #include "calc/bitcoin.h"
+#include "format/duration.h"
 #include "format/errors.h"
 #include "format/rowmarks.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 MiningInput startInput(Language language = Language::Russian)
@@ -120,6 +122,43 @@ TEST(MiningTable, SecondsBeyondSixtyFourBitsGiveTheTimeLimit)
     }
     EXPECT_EQ(TimeLimitText.text(Language::Russian), QStringLiteral(" Предел времени"));
     EXPECT_EQ(TimeLimitText.text(Language::English), QStringLiteral(" Time limit"));
+}
+
+struct TimeCellCase {
+    const char *name;
+    long double seconds;
+    const char *cell;
+};
+
+class MiningTimeCellTest : public ::testing::TestWithParam<TimeCellCase> {};
+
+TEST_P(MiningTimeCellTest, RoundsHalfToEvenAndStopsAtSixtyFourBits)
+{
+    RowMarks marks;
+    EXPECT_EQ(miningTimeCell(GetParam().seconds, Language::Russian, marks).toStdString(),
+              GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, MiningTimeCellTest,
+    ::testing::Values(
+        TimeCellCase{"halfDownToEven", 376387912.5L, " 11 лет,11 месяцев,15 дней,[17:03:44] "},
+        TimeCellCase{"halfUpToEven", 376387913.5L, " 11 лет,11 месяцев,15 дней,[17:03:46] "},
+        TimeCellCase{"zero", 0.4L, " 00:00:01 "},
+        TimeCellCase{"largestCount", 0x1p63L - 1, " 293 071 542 536 лет,6 месяцев,[07:33:59] "},
+        TimeCellCase{"halfBelowTwoToThe63RoundsUpToIt", 0x1p63L - 0.5L, " Предел времени"},
+        TimeCellCase{"twoToThe63", 0x1p63L, " Предел времени"},
+        TimeCellCase{"infinite", std::numeric_limits<long double>::infinity(), " Предел времени"},
+        TimeCellCase{"notANumber", std::numeric_limits<long double>::quiet_NaN(),
+                     " Предел времени"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MiningTimeCell, RecordsTheColourOfTheRowBeingWritten)
+{
+    RowMarks marks;
+    marks.RowCounter = 3;
+    miningTimeCell(100000, Language::English, marks);
+    EXPECT_EQ(marks.RowColours[3], DurationColours[4]); // a day and some hours
 }
 
 struct NegativeCase {
