@@ -128,6 +128,7 @@ struct TimeCellCase {
     const char *name;
     long double seconds;
     const char *cell;
+    friend void PrintTo(const TimeCellCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class MiningTimeCellTest : public ::testing::TestWithParam<TimeCellCase> {};
@@ -166,6 +167,7 @@ struct NegativeCase {
     const char *difficulty;
     const char *megahashes;
     const char *reward;
+    friend void PrintTo(const NegativeCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class NegativeInputTest : public ::testing::TestWithParam<NegativeCase> {};
@@ -206,6 +208,7 @@ struct RecountCase {
     RateTexts before;
     BaseCurrency base;
     RateTexts after;
+    friend void PrintTo(const RecountCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class RecountRatesTest : public ::testing::TestWithParam<RecountCase> {};
@@ -251,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RewardCase {
     const char *blocks;
     const char *reward;
+    friend void PrintTo(const RewardCase &c, std::ostream *out) { *out << c.blocks; }
 };
 
 class RewardTest : public ::testing::TestWithParam<RewardCase> {};
