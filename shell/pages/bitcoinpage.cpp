@@ -76,6 +76,8 @@ BitcoinPage::BitcoinPage(TMainForm &form) : MethodPage(form, 8)
     image2->setGeometry(8, RateRowTop, PictureSize, PictureSize);
     image2->setPixmap(coinPicture());
     image2->setCursor(Qt::PointingHandCursor);
+    image2->setToolTip(QString::fromUtf16(BitcoinHomePage));
+    image2->setAccessibleName(image2->toolTip());
 
     m_edit3 = addRateRow("RadioButton9", "БитКоин", "Edit3", "1", BaseCurrency::Bitcoin);
     m_edit5 = addRateRow("RadioButton11", "Рубль", "Edit5", "320", BaseCurrency::Ruble);
@@ -107,6 +109,7 @@ QLineEdit *BitcoinPage::addRateRow(const char *radioName, const char *caption, c
     auto *edit = new QLineEdit(QString::fromLatin1(text), this);
     edit->setObjectName(QString::fromLatin1(editName));
     edit->setGeometry(184, top, 124, EditHeight);
+    edit->setAccessibleName(radio->text()); // the field has no label of its own
     return edit;
 }
 

@@ -87,6 +87,7 @@ void BitcoinPageTest::startsWithTheDesignValues()
     QCOMPARE(radio(*form, "RadioButton11")->text(), QStringLiteral("Рубль"));
     QCOMPARE(radio(*form, "RadioButton10")->text(), QStringLiteral("Доллар"));
     QCOMPARE(rateFields(*form), QStringLiteral("1- 320+ 10+"));
+    QCOMPARE(edit(*form, "Edit4")->accessibleName(), QStringLiteral("Доллар"));
     QCOMPARE(edit(*form, "LabeledEdit1")->text(), QStringLiteral("2190866"));
     QCOMPARE(edit(*form, "LabeledEdit2")->text(), QStringLiteral("1"));
     QCOMPARE(edit(*form, "LabeledEdit3")->text(), QStringLiteral("200000"));
