@@ -5,6 +5,7 @@
 #include "shell/pages/keydictionarypage.h"
 #include "shell/pages/memepage.h"
 #include "shell/pages/bruteforcepage.h"
+#include "shell/pages/bitcoinpage.h"
 #include "shell/pages/numbersystempage.h"
 #include "shell/pages/passwordspage.h"
 
@@ -19,6 +20,8 @@ MethodPage *createPage(TMainForm &form, int method)
         return new MemePage(form);
     case 1:
         return new BruteForcePage(form);
+    case 8:
+        return new BitcoinPage(form);
     case 11:
         return new NumberSystemPage(form);
     case 12:

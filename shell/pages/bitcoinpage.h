@@ -1,0 +1,45 @@
+// Kestrune — page "h": the bitcoin mining estimate with its exchange-rate converter.
+#pragma once
+
+#include "calc/bitcoin.h"
+#include "shell/methodpage.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The project's home page, opened by a click on the page's picture.
+inline constexpr char16_t BitcoinHomePage[] = u"https://bitcoin.org/";
+
+class BitcoinPage : public MethodPage {
+    Q_OBJECT
+public:
+    explicit BitcoinPage(TMainForm &form);
+
+    void calculate() override;
+
+private:
+    // A radio button and its rate field, one row per currency in the order of BaseCurrency.
+    QLineEdit *addRateRow(const char *radioName, const char *caption, const char *editName,
+                          const char *text, BaseCurrency base);
+    QLineEdit *addLabeledEdit(const char *name, const char *caption, const char *text,
+                              QPoint position);
+
+    // Rewrites the three rates so that the base currency's rate is 1.
+    void CursRecount(BaseCurrency base);
+    // RadioButton9Click, RadioButton11Click, RadioButton10Click: recount in the clicked
+    // base, then only the other two rates can be edited.
+    void baseCurrencyClicked(BaseCurrency base);
+    // Edit3Change and Edit5Change: any change of the bitcoin or ruble rate text.
+    void rateTextChanged();
+    void LabeledEdit3Change();
+    void Image2Click();
+
+    QLineEdit *m_edit3 = nullptr;        // bitcoin
+    QLineEdit *m_edit5 = nullptr;        // rubles
+    QLineEdit *m_edit4 = nullptr;        // dollars
+    QLineEdit *m_labeledEdit1 = nullptr; // difficulty
+    QLineEdit *m_labeledEdit2 = nullptr; // megahashes per second
+    QLineEdit *m_labeledEdit3 = nullptr; // blocks already mined
+    QLineEdit *m_labeledEdit4 = nullptr; // reward per block
+};
