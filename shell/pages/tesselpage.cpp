@@ -111,7 +111,11 @@ void TesselPage::buildSizeOptions()
         button->move(8 + column * OptionColumnWidth, 8 + row * OptionRowHeight);
         button->setChecked(option.rings == Tessel::StartRings);
         const int rings = option.rings;
-        connect(button, &QRadioButton::clicked, this, [this, rings] { m_tesselRings = rings; });
+        // Toggled rather than clicked: arrow keys move the choice too.
+        connect(button, &QRadioButton::toggled, this, [this, rings](bool checked) {
+            if (checked)
+                m_tesselRings = rings;
+        });
     }
 }
 
