@@ -2,7 +2,6 @@
 #include "shell/pages/tesselpage.h"
 
 #include "calc/hexcodes.h"
-#include "calc/random.h"
 #include "calc/tessel.h"
 #include "shell/chartstrip.h"
 #include "shell/mainform.h"
@@ -14,13 +13,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
-
-// The page's resources sit in a static library: naming them here keeps the linker from
-// dropping them. Q_INIT_RESOURCE must be used outside any namespace.
-static void initTesselResources()
-{
-    Q_INIT_RESOURCE(tessel);
-}
 
 namespace {
 struct SizeOption {
@@ -72,9 +64,7 @@ QLineEdit *makeLabeledEdit(const QString &name, const QString &caption, int y, Q
 }
 } // namespace
 
-TesselPage::TesselPage(TMainForm &form)
-    : MethodPage(form, 9), m_tesselRings(Tessel::StartRings),
-      m_random(std::make_unique<SystemRandom>())
+TesselPage::TesselPage(TMainForm &form) : MethodPage(form, 9), m_tesselRings(Tessel::StartRings)
 {
     buildSizeOptions();
 
@@ -94,11 +84,8 @@ TesselPage::TesselPage(TMainForm &form)
     m_labeledEdit6->setReadOnly(true);
     connect(m_labeledEdit5, &QLineEdit::textChanged, this, &TesselPage::LabeledEdit5Change);
 
-    initTesselResources();
     form.hiddenMemo(2)->setPlainText(readDescription());
 }
-
-TesselPage::~TesselPage() = default;
 
 void TesselPage::buildSizeOptions()
 {
@@ -119,18 +106,14 @@ void TesselPage::buildSizeOptions()
     }
 }
 
-void TesselPage::setRandomSource(std::unique_ptr<RandomSource> random)
-{
-    m_random = std::move(random);
-}
-
 void TesselPage::calculate()
 {
     ChartStrip *strip = form().chartStrip();
     QImage &canvas = strip->canvas();
     // The picture may be older than the strip's last resize: start from one of its size.
     canvas = QImage(strip->size().expandedTo({1, 1}), QImage::Format_RGB32);
-    Tessel::ShowTessel(canvas, {m_tesselRings, m_comboBox21->currentData().toInt()}, *m_random);
+    Tessel::ShowTessel(canvas, {m_tesselRings, m_comboBox21->currentData().toInt()},
+                       form().random());
     strip->update();
 
     form().textPanel()->setPlainText(form().hiddenMemo(2)->toPlainText());

@@ -1,10 +1,9 @@
 // Kestrune tests — Tessel geometry, reading order, anchors and cell drawing, read from the
 // walk's output and from the drawn pixels.
 #include "calc/colours.h"
-#include "calc/random.h"
 #include "calc/tessel.h"
+#include "support/scriptedrandom.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <map>
@@ -13,37 +12,9 @@
 namespace {
 using namespace Tessel;
 
-// Gives the listed values of below() in turn, repeating the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<quint32> values) : m_values(std::move(values)) {}
-    double uniform() override { return 0.0; }
-    quint32 below(quint32) override
-    {
-        const quint32 value = m_values[m_next];
-        if (m_next + 1 < m_values.size())
-            ++m_next;
-        return value;
-    }
-
-private:
-    std::vector<quint32> m_values;
-    std::size_t m_next = 0;
-};
-constexpr quint32 WhiteFill = 0;
-constexpr quint32 BlackFill = 1;
-
-// Labels are drawn with fonts, which need a GUI application (offscreen, no display).
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kestrune_unit_tests";
-    static char *argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives until the test program ends
-}
+// Uniform values that make below(2) give 0 (white) and 1 (black).
+constexpr double WhiteFill = 0.0;
+constexpr double BlackFill = 0.75;
 
 QImage whiteImage(int width, int height)
 {
@@ -186,7 +157,6 @@ INSTANTIATE_TEST_SUITE_P(OuterRingOfTessel24, TesselAnchorTest,
 
 TEST(TesselCellTest, CentreCellOutlineHasTheSixCorners)
 {
-    ensureGuiApplication();
     QImage image = whiteImage(40, 40);
     const QPoint c(20, 20);
     ScriptedRandom white({WhiteFill});
@@ -207,8 +177,8 @@ TEST(TesselCellTest, CentreCellOutlineHasTheSixCorners)
 
 struct RedrawCase {
     const char *name;
-    quint32 first;
-    quint32 second;
+    double first;
+    double second;
     QRgb inside;
 };
 
@@ -216,7 +186,6 @@ class TesselRedrawTest : public ::testing::TestWithParam<RedrawCase> {};
 
 TEST_P(TesselRedrawTest, SecondFillOnlyWhereTheSeedIsStillWhite)
 {
-    ensureGuiApplication();
     const RedrawCase &c = GetParam();
     QImage image = whiteImage(80, 60);
     const QPoint centre(40, 30);
@@ -241,7 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TesselCellTest, LabelIsBlackOnTheFillColour)
 {
-    ensureGuiApplication();
     const QPoint centre(40, 30);
     const int s = 19;
     const QRect labelArea(centre.x() - 9 + 1, centre.y() - 16 + 2, 12, 9);
@@ -265,7 +233,6 @@ TEST(TesselCellTest, LabelIsBlackOnTheFillColour)
 
 TEST(TesselPatternTest, FillsEveryCellAndNothingBetweenOrBeyond)
 {
-    ensureGuiApplication();
     QImage image = whiteImage(400, 300);
     ScriptedRandom black({BlackFill});
     ShowTessel(image, {3, 7}, black);

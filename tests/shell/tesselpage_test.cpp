@@ -3,10 +3,9 @@
 #include "support/formfixture.h"
 
 #include "calc/colours.h"
-#include "calc/random.h"
 #include "calc/tessel.h"
 #include "shell/chartstrip.h"
-#include "shell/pages/tesselpage.h"
+#include "support/scriptedrandom.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,19 +18,12 @@ namespace {
 constexpr int TesselMethod = 9;
 const QString FirstDescriptionLine = QStringLiteral("Спецификация Tessel, версия 0.3:");
 
-// Every cell black, so a drawn cell is told from the white background by one pixel.
-class BlackCells : public RandomSource {
-public:
-    double uniform() override { return 0.5; }
-    quint32 below(quint32 n) override { return n - 1; }
-};
-
 std::unique_ptr<TMainForm> formOnTesselPage()
 {
     auto form = makeShownForm();
     clickTab(*form, TesselMethod - 1);
-    static_cast<TesselPage *>(form->page(TesselMethod))
-        ->setRandomSource(std::make_unique<BlackCells>());
+    // Every cell black, so a drawn cell is told from the white background by one pixel.
+    form->setRandomSource(std::make_unique<ScriptedRandom>(std::vector<double>{0.75}));
     return form;
 }
 
