@@ -8,6 +8,7 @@
 #include "shell/pages/bitcoinpage.h"
 #include "shell/pages/numbersystempage.h"
 #include "shell/pages/passwordspage.h"
+#include "shell/pages/tesselpage.h"
 
 MethodPage *createPage(TMainForm &form, int method)
 {
@@ -22,6 +23,8 @@ MethodPage *createPage(TMainForm &form, int method)
         return new BruteForcePage(form);
     case 8:
         return new BitcoinPage(form);
+    case 9:
+        return new TesselPage(form);
     case 11:
         return new NumberSystemPage(form);
     case 12:

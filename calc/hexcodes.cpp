@@ -1,0 +1,9 @@
+// Kestrune — a text written as the hexadecimal codes of its characters.
+#include "calc/hexcodes.h"
+
+#include "calc/cp1251.h"
+
+QString hexCodes(QStringView text)
+{
+    return QString::fromLatin1(toWindows1251(text).toHex().toUpper());
+}

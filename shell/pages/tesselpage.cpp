@@ -1,0 +1,125 @@
+// Kestrune — page "i": a random Tessel pattern in the chart strip and a text-to-hex converter.
+#include "shell/pages/tesselpage.h"
+
+#include "calc/hexcodes.h"
+#include "calc/tessel.h"
+#include "shell/chartstrip.h"
+#include "shell/mainform.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <array>
+
+namespace {
+struct SizeOption {
+    const char *control;
+    const char16_t *caption; // the number is the count of cells drawn minus 13
+    int rings;
+};
+constexpr std::array<SizeOption, 8> SizeOptions = {{
+    {"RadioButton12", u"Tessel 24 ", 3},
+    {"RadioButton13", u"Tessel 48", 4},
+    {"RadioButton14", u"Tessel 78", 5},
+    {"RadioButton15", u"Tessel 114", 6},
+    {"RadioButton16", u"Tessel 156", 7},
+    {"RadioButton17", u"Tessel 204", 8},
+    {"RadioButton18", u"Tessel 258", 9},
+    {"RadioButton19", u"Tessel 318", 10},
+}};
+constexpr int OptionRows = 4;
+constexpr int OptionColumnWidth = 110;
+constexpr int OptionRowHeight = 22;
+constexpr int MaxConvertedCharacters = 20;
+
+const QString DescriptionResource = QStringLiteral(":/tessel/description.txt");
+
+QString readDescription()
+{
+    QFile file(DescriptionResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QLabel *makeLabel(const QString &name, const QString &text, QPoint at, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    return label;
+}
+
+// An edit with its caption above it.
+QLineEdit *makeLabeledEdit(const QString &name, const QString &caption, int y, QWidget *parent)
+{
+    makeLabel(name + QStringLiteral("Label"), caption, {8, y}, parent);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(8, y + 16, 297, 21);
+    return edit;
+}
+} // namespace
+
+TesselPage::TesselPage(TMainForm &form) : MethodPage(form, 9), m_tesselRings(Tessel::StartRings)
+{
+    buildSizeOptions();
+
+    makeLabel(QStringLiteral("Label42"), QStringLiteral("Размер ячейки (px)"), {8, 104}, this);
+    m_comboBox21 = new QComboBox(this);
+    m_comboBox21->setObjectName(QStringLiteral("ComboBox21"));
+    m_comboBox21->setGeometry(8, 120, 80, 22);
+    for (const int size : Tessel::CellSizes)
+        m_comboBox21->addItem(QString::number(size), size);
+    m_comboBox21->setCurrentIndex(m_comboBox21->findData(Tessel::StartCellSize));
+
+    m_labeledEdit5 =
+        makeLabeledEdit(QStringLiteral("LabeledEdit5"), QStringLiteral("Строка(ASCII)"), 152, this);
+    m_labeledEdit5->setMaxLength(MaxConvertedCharacters);
+    m_labeledEdit6 =
+        makeLabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Число (HEX)"), 196, this);
+    m_labeledEdit6->setReadOnly(true);
+    connect(m_labeledEdit5, &QLineEdit::textChanged, this, &TesselPage::LabeledEdit5Change);
+
+    form.hiddenMemo(2)->setPlainText(readDescription());
+}
+
+void TesselPage::buildSizeOptions()
+{
+    for (std::size_t index = 0; index < SizeOptions.size(); ++index) {
+        const SizeOption &option = SizeOptions[index];
+        auto *button = new QRadioButton(QString::fromUtf16(option.caption), this);
+        button->setObjectName(QString::fromLatin1(option.control));
+        const int column = static_cast<int>(index) / OptionRows;
+        const int row = static_cast<int>(index) % OptionRows;
+        button->move(8 + column * OptionColumnWidth, 8 + row * OptionRowHeight);
+        button->setChecked(option.rings == Tessel::StartRings);
+        const int rings = option.rings;
+        // Toggled rather than clicked: arrow keys move the choice too.
+        connect(button, &QRadioButton::toggled, this, [this, rings](bool checked) {
+            if (checked)
+                m_tesselRings = rings;
+        });
+    }
+}
+
+void TesselPage::calculate()
+{
+    ChartStrip *strip = form().chartStrip();
+    QImage &canvas = strip->canvas();
+    // The picture may be older than the strip's last resize: start from one of its size.
+    canvas = QImage(strip->size().expandedTo({1, 1}), QImage::Format_RGB32);
+    Tessel::ShowTessel(canvas, {m_tesselRings, m_comboBox21->currentData().toInt()},
+                       form().random());
+    strip->update();
+
+    form().textPanel()->setPlainText(form().hiddenMemo(2)->toPlainText());
+}
+
+void TesselPage::LabeledEdit5Change()
+{
+    m_labeledEdit6->setText(hexCodes(m_labeledEdit5->text()));
+}

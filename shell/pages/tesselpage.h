@@ -1,0 +1,25 @@
+// Kestrune — page "i": a random Tessel pattern in the chart strip and a text-to-hex converter.
+#pragma once
+
+#include "shell/methodpage.h"
+
+class QComboBox;
+class QLineEdit;
+
+class TesselPage : public MethodPage {
+    Q_OBJECT
+public:
+    explicit TesselPage(TMainForm &form);
+
+    // Draws the pattern, then shows the format's description.
+    void calculate() override;
+
+private:
+    void buildSizeOptions();
+    void LabeledEdit5Change();
+
+    int m_tesselRings;
+    QComboBox *m_comboBox21 = nullptr;
+    QLineEdit *m_labeledEdit5 = nullptr;
+    QLineEdit *m_labeledEdit6 = nullptr;
+};
