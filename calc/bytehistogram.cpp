@@ -44,6 +44,8 @@ void drawByteHistogram(QImage &image, const ByteStatistics &statistics, CharEnco
     QPainter painter(&image);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(LabelPixelSize);
+    // Plain pixels in the label colours, as on the classic canvas.
+    font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(QColor::fromRgb(Colours::ButtonFace));

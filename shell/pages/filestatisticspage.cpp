@@ -129,17 +129,24 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
 {
     m_analysis = std::make_shared<FileAnalysis>();
     const Language language = form().language();
-    m_progressDialog = new QProgressDialog(ProgressText.text(language),
-                                           CancelText.text(language), 0, ProgressSteps, &form());
-    m_progressDialog->setObjectName(QStringLiteral("FileStatisticsProgress"));
-    m_progressDialog->setWindowModality(Qt::WindowModal);
-    m_progressDialog->setMinimumDuration(ProgressDelayMilliseconds);
-    m_progressDialog->setAutoClose(false);
-    m_progressDialog->setAutoReset(false);
-    const std::shared_ptr<FileAnalysis> analysis = m_analysis;
-    connect(m_progressDialog, &QProgressDialog::canceled, this,
-            [analysis] { analysis->cancelRequested = true; });
+    if (!m_progressDialog) {
+        m_progressDialog = new QProgressDialog(&form());
+        m_progressDialog->setObjectName(QStringLiteral("FileStatisticsProgress"));
+        m_progressDialog->setWindowModality(Qt::WindowModal);
+        m_progressDialog->setMinimumDuration(ProgressDelayMilliseconds);
+        m_progressDialog->setRange(0, ProgressSteps);
+        m_progressDialog->setAutoClose(false);
+        m_progressDialog->setAutoReset(false);
+        connect(m_progressDialog, &QProgressDialog::canceled, this, [this] {
+            if (m_analysis)
+                m_analysis->cancelRequested = true;
+        });
+    }
+    m_progressDialog->setLabelText(ProgressText.text(language));
+    m_progressDialog->setCancelButtonText(CancelText.text(language));
+    m_progressDialog->setMaximum(ProgressSteps);
     m_progressDialog->setValue(0);
+    const std::shared_ptr<FileAnalysis> analysis = m_analysis;
     m_progressTimer->start();
 
     m_watcher->setFuture(QtConcurrent::run([analysis, path, byFrequency] {
@@ -165,7 +172,7 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
 
 void FileStatisticsPage::showProgress()
 {
-    if (!m_analysis || !m_progressDialog)
+    if (!m_analysis)
         return;
     const quint64 size = m_analysis->fileSize.load(std::memory_order_relaxed);
     const quint64 done = m_analysis->bytesRead.load(std::memory_order_relaxed);
@@ -181,10 +188,7 @@ void FileStatisticsPage::showProgress()
 void FileStatisticsPage::finishAnalysis()
 {
     m_progressTimer->stop();
-    // Later: this may run inside the dialog's own event processing.
-    m_progressDialog->hide();
-    m_progressDialog->deleteLater();
-    m_progressDialog = nullptr;
+    m_progressDialog->reset();
     const bool cancelled = m_analysis->cancelRequested;
     m_analysis.reset();
     const FileAnalysisOutcome outcome = m_watcher->result();

@@ -113,7 +113,9 @@ void FileStatisticsTest::analysisFillsTableAndChart()
     QCOMPARE(outputTable(*form)->cell(0, 1), firstCode);
     QCOMPARE(outputTable(*form)->cell(0, 256), QStringLiteral("255"));
     QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
-    QVERIFY(hasTeal(form->chartStrip()->picture()));
+    // In byte order the first columns are the absent control characters.
+    const QImage chart = form->chartStrip()->picture();
+    QCOMPARE(hasTeal(chart), sorted || chart.width() / 10 > 'A');
     QVERIFY(Messages::takeRecorded().isEmpty());
 }
 
@@ -145,6 +147,7 @@ void FileStatisticsTest::emptyFileNameKeepsPreviousAnalysis()
 {
     const QTemporaryDir dir;
     const auto form = makeShownForm();
+    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
     QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
     clickTab(*form, 0);
     clickTab(*form, FilePage);
@@ -211,7 +214,7 @@ void FileStatisticsTest::cancelledAnalysisChangesNothing()
     QVERIFY(filePage(*form)->isAnalysing());
     auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("FileStatisticsProgress"));
     QVERIFY(progress);
-    progress->cancel();
+    progress->findChild<QPushButton *>()->click();
     QVERIFY(finished.wait(WaitMilliseconds));
 
     QVERIFY(!filePage(*form)->isAnalysing());
