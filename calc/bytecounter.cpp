@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -119,10 +120,9 @@ void countRange(CountJob &job, const Range &range, ByteTally &tally)
         const std::size_t wanted =
             range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
                       : BlockSize;
-        const ssize_t got =
-            range.positional
-                ? ::pread(job.fd, buffer.get(), wanted, static_cast<off_t>(offset))
-                : ::read(job.fd, buffer.get(), wanted);
+        const ssize_t got = range.positional
+                                ? ::pread(job.fd, buffer.get(), wanted, static_cast<off_t>(offset))
+                                : ::read(job.fd, buffer.get(), wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -193,11 +193,20 @@ std::optional<ByteTally> countFileBytes(const QString &path, const CountControl 
         }
     };
     std::vector<std::thread> helpers;
-    for (std::size_t index = 1; index < ranges.size(); ++index)
-        helpers.emplace_back(run, index);
+    const auto joinHelpers = [&helpers] {
+        for (std::thread &helper : helpers)
+            helper.join();
+    };
+    try {
+        for (std::size_t index = 1; index < ranges.size(); ++index)
+            helpers.emplace_back(run, index);
+    } catch (...) {
+        job.failed = true; // no thread to spare: stop the ones already started
+        joinHelpers();
+        throw;
+    }
     run(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    joinHelpers();
 
     for (const std::exception_ptr &failure : failures) {
         if (failure)

@@ -35,9 +35,8 @@ void drawByteHistogram(QImage &image, const ByteStatistics &statistics, CharEnco
     const int width = image.width();
     const int height = image.height();
     const int columns = std::min(width / ColumnPitch, ByteValues);
-    const quint64 tallest =
-        std::max<quint64>(1, *std::max_element(statistics.ByteCounts.begin(),
-                                               statistics.ByteCounts.end()));
+    const quint64 tallest = std::max<quint64>(
+        1, *std::max_element(statistics.ByteCounts.begin(), statistics.ByteCounts.end()));
     const int baseline = height - BaselineAboveBottom;
     const long double room = std::max(0, baseline - HeadroomAboveColumns);
 
@@ -57,7 +56,8 @@ void drawByteHistogram(QImage &image, const ByteStatistics &statistics, CharEnco
         const int x = ColumnPitch * k;
         const bool control = code < FirstPrintable;
         painter.setPen(QColor::fromRgb(control ? Colours::Red : Colours::Black));
-        const QString label = control ? QStringLiteral("?") : QString(byteCharacter(code, encoding));
+        const QString label =
+            control ? QStringLiteral("?") : QString(byteCharacter(code, encoding));
         painter.drawText(x, baseline + metrics.ascent(), label);
 
         // Rounded to the nearest pixel, a half to the even neighbour.

@@ -62,10 +62,9 @@ QStringList PrintCodes(quint8 code, quint64 count, quint64 total, CharEncoding e
     const QString hex = QString(QChar::fromLatin1(HexDigits[code / 16u])) +
                         QChar::fromLatin1(HexDigits[code % 16u]);
     // The share is computed in extended precision and shown as a double would be.
-    const long double share =
-        total == 0 ? 0.0L
-                   : static_cast<double>(static_cast<long double>(count) /
-                                         static_cast<long double>(total));
+    const long double share = total == 0 ? 0.0L
+                                         : static_cast<double>(static_cast<long double>(count) /
+                                                               static_cast<long double>(total));
     const QChar space(u' ');
     return {QString::number(code),
             space + IntToBin(code),

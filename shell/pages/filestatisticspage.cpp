@@ -180,8 +180,8 @@ void FileStatisticsPage::showProgress()
         m_progressDialog->setMaximum(0); // size unknown: a busy bar
         return;
     }
-    const long double fraction = static_cast<long double>(std::min(done, size)) /
-                                 static_cast<long double>(size);
+    const long double fraction =
+        static_cast<long double>(std::min(done, size)) / static_cast<long double>(size);
     m_progressDialog->setValue(static_cast<int>(fraction * (ProgressSteps - 1)));
 }
 
@@ -214,9 +214,9 @@ void FileStatisticsPage::writeTable()
     const CharEncoding chosen = encoding();
     for (int row = 0; row < ByteValues; ++row) {
         const auto index = static_cast<std::size_t>(row);
-        grid->setRow(row + 1, PrintCodes(m_statistics.ByteCodes[index],
-                                         m_statistics.ByteCounts[index], m_statistics.ByteTotal,
-                                         chosen));
+        grid->setRow(row + 1,
+                     PrintCodes(m_statistics.ByteCodes[index], m_statistics.ByteCounts[index],
+                                m_statistics.ByteTotal, chosen));
     }
 }
 

@@ -70,16 +70,12 @@ TEST_P(ByteCountSizeTest, CountsEveryByteExactly)
 
 // Block boundaries of the old reader (2048), the 16-byte step of the counting loop, and a
 // file large enough to be split between threads with an uneven tail.
-INSTANTIATE_TEST_SUITE_P(Sizes, ByteCountSizeTest,
-                         ::testing::Values(SizeCase{"Empty", 0}, SizeCase{"OneByte", 1},
-                                           SizeCase{"FifteenBytes", 15},
-                                           SizeCase{"Exactly2048", 2048},
-                                           SizeCase{"Exactly2049", 2049},
-                                           SizeCase{"SplitBetweenThreads",
-                                                    9 * 1024 * 1024 + 13}),
-                         [](const ::testing::TestParamInfo<SizeCase> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ByteCountSizeTest,
+    ::testing::Values(SizeCase{"Empty", 0}, SizeCase{"OneByte", 1}, SizeCase{"FifteenBytes", 15},
+                      SizeCase{"Exactly2048", 2048}, SizeCase{"Exactly2049", 2049},
+                      SizeCase{"SplitBetweenThreads", 9 * 1024 * 1024 + 13}),
+    [](const ::testing::TestParamInfo<SizeCase> &info) { return info.param.name; });
 
 TEST(ByteCount, RunsOfOneValueDoNotOverflowTheTables)
 {

@@ -38,15 +38,15 @@ TEST(FileStatisticsRows, TenByteExampleInByteOrder)
     const ByteStatistics statistics = orderStatistics(tallyOf("AAAbbbbccc"), false);
     EXPECT_EQ(statistics.ByteTotal, 10u);
     EXPECT_EQ(statistics.ByteCodes[65], 65);
-    EXPECT_EQ(rowTexts(PrintCodes(65, statistics.ByteCounts[65], 10, CharEncoding::Win1251)),
-              (std::vector<std::string>{"65", " 01000001", " 41", " A", " 3",
-                                        " 0.30000000000000"}));
-    EXPECT_EQ(rowTexts(PrintCodes(98, statistics.ByteCounts[98], 10, CharEncoding::Win1251)),
-              (std::vector<std::string>{"98", " 01100010", " 62", " b", " 4",
-                                        " 0.40000000000000"}));
-    EXPECT_EQ(rowTexts(PrintCodes(200, statistics.ByteCounts[200], 10, CharEncoding::Win1251))
-                  .back(),
-              " 0.00000000000000");
+    EXPECT_EQ(
+        rowTexts(PrintCodes(65, statistics.ByteCounts[65], 10, CharEncoding::Win1251)),
+        (std::vector<std::string>{"65", " 01000001", " 41", " A", " 3", " 0.30000000000000"}));
+    EXPECT_EQ(
+        rowTexts(PrintCodes(98, statistics.ByteCounts[98], 10, CharEncoding::Win1251)),
+        (std::vector<std::string>{"98", " 01100010", " 62", " b", " 4", " 0.40000000000000"}));
+    EXPECT_EQ(
+        rowTexts(PrintCodes(200, statistics.ByteCounts[200], 10, CharEncoding::Win1251)).back(),
+        " 0.00000000000000");
 }
 
 TEST(FileStatisticsRows, FrequencyOrderKeepsEqualCountsAscending)
@@ -160,11 +160,12 @@ TEST_P(ShareColumnTest, WritesFourteenDecimals)
     EXPECT_EQ(row.at(5).toStdString(), c.share);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShareColumnTest,
-    ::testing::Values(ShareCase{"OneIn32768", 1, 32768, " 0.00003051757813"},
-                      ShareCase{"Whole", 5, 5, " 1.00000000000000"},
-                      ShareCase{"EmptyFile", 0, 0, " 0.00000000000000"},
-                      ShareCase{"BeyondThirtyTwoBits", 6442450944ull, 8589934592ull,
-                                " 0.75000000000000"}),
-    [](const ::testing::TestParamInfo<ShareCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, ShareColumnTest,
+                         ::testing::Values(ShareCase{"OneIn32768", 1, 32768, " 0.00003051757813"},
+                                           ShareCase{"Whole", 5, 5, " 1.00000000000000"},
+                                           ShareCase{"EmptyFile", 0, 0, " 0.00000000000000"},
+                                           ShareCase{"BeyondThirtyTwoBits", 6442450944ull,
+                                                     8589934592ull, " 0.75000000000000"}),
+                         [](const ::testing::TestParamInfo<ShareCase> &info) {
+                             return info.param.name;
+                         });

@@ -106,10 +106,10 @@ void FileStatisticsTest::analysisFillsTableAndChart()
     QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
 
     QCOMPARE(outputTable(*form)->rowCountValue(), 257);
-    QCOMPARE(tableRow(*form, rowOfA), (QStringList{"65", " 01000001", " 41", " A", " 3",
-                                                  " 0.30000000000000"}));
-    QCOMPARE(tableRow(*form, rowOfB), (QStringList{"98", " 01100010", " 62", " b", " 4",
-                                                  " 0.40000000000000"}));
+    QCOMPARE(tableRow(*form, rowOfA),
+             (QStringList{"65", " 01000001", " 41", " A", " 3", " 0.30000000000000"}));
+    QCOMPARE(tableRow(*form, rowOfB),
+             (QStringList{"98", " 01100010", " 62", " b", " 4", " 0.40000000000000"}));
     QCOMPARE(outputTable(*form)->cell(0, 1), firstCode);
     QCOMPARE(outputTable(*form)->cell(0, 256), QStringLiteral("255"));
     QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
@@ -172,6 +172,9 @@ void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis_data()
     QTest::newRow("directory") << "" << 1 << "Cannot open the file \"%1\": Is a directory.";
     QTest::newRow("no permission")
         << "secret.txt" << 1 << "Cannot open the file \"%1\": Permission denied.";
+    // The memory of a process opens like a file but fails on the first read.
+    QTest::newRow("read error") << "/proc/self/mem" << 0
+                                << "Ошибка чтения файла «%1»: Input/output error.";
 }
 
 void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis()
@@ -188,6 +191,7 @@ void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis()
     const QImage chartBefore = form->chartStrip()->picture();
     form->setLanguage(static_cast<Language>(language));
 
+    // An absolute name is kept as it is.
     const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
     if (name == QStringLiteral("secret.txt")) {
         writeFile(dir, name, "secret");
