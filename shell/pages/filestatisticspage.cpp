@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -26,8 +27,8 @@ constexpr int ProgressPollMilliseconds = 50;
 // Short analyses finish without a dialog flashing up.
 constexpr int ProgressDelayMilliseconds = 300;
 
-constexpr Bilingual ChooseFileTitle = {u"Выбор файла для подсчета вероятностной статистики",
-                                       u"Выбор файла для подсчета вероятностной статистики"};
+// The same title in both interface languages.
+constexpr char16_t ChooseFileTitle[] = u"Выбор файла для подсчета вероятностной статистики";
 constexpr Bilingual ProgressText = {u"Чтение файла…", u"Reading the file…"};
 constexpr Bilingual CancelText = {u"Отмена", u"Cancel"};
 constexpr Bilingual OpenFailedText = {u"Не удалось открыть файл «%1»: %2",
@@ -107,7 +108,7 @@ CharEncoding FileStatisticsPage::encoding() const
 
 void FileStatisticsPage::Button2Click()
 {
-    const QString chosen = form().chooseFile(ChooseFileTitle.text(form().language()));
+    const QString chosen = form().chooseFile(QString::fromUtf16(ChooseFileTitle));
     if (!chosen.isEmpty())
         m_stFile->setText(chosen);
 }
@@ -144,7 +145,6 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
     }
     m_progressDialog->setLabelText(ProgressText.text(language));
     m_progressDialog->setCancelButtonText(CancelText.text(language));
-    m_progressDialog->setMaximum(ProgressSteps);
     m_progressDialog->setValue(0);
     const std::shared_ptr<FileAnalysis> analysis = m_analysis;
     m_progressTimer->start();
@@ -176,10 +176,10 @@ void FileStatisticsPage::showProgress()
         return;
     const quint64 size = m_analysis->fileSize.load(std::memory_order_relaxed);
     const quint64 done = m_analysis->bytesRead.load(std::memory_order_relaxed);
-    if (size == 0) {
-        m_progressDialog->setMaximum(0); // size unknown: a busy bar
+    // Until the size is known, and for pipes and the like, a busy bar.
+    m_progressDialog->setMaximum(size == 0 ? 0 : ProgressSteps);
+    if (size == 0)
         return;
-    }
     const long double fraction =
         static_cast<long double>(std::min(done, size)) / static_cast<long double>(size);
     m_progressDialog->setValue(static_cast<int>(fraction * (ProgressSteps - 1)));

@@ -191,8 +191,9 @@ void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis()
     const QImage chartBefore = form->chartStrip()->picture();
     form->setLanguage(static_cast<Language>(language));
 
-    // An absolute name is kept as it is.
-    const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
+    const QString path = name.isEmpty()          ? dir.path()
+                         : name.startsWith(u'/') ? name
+                                                 : dir.filePath(name);
     if (name == QStringLiteral("secret.txt")) {
         writeFile(dir, name, "secret");
         QFile::setPermissions(path, QFileDevice::WriteOwner);
