@@ -1,6 +1,8 @@
 // Kestrune benchmark — the whole file analysis (reading, counting, ordering) of a 1 GiB
 // file in the page cache, against `cat FILE > /dev/null` measured in the same iteration.
-// Each benchmark's time is its own; the counter ratio_to_cat is that time over cat's.
+// Each benchmark's time is its own; the counter ratio_to_cat is that time over cat's. On a
+// busy machine the processor times (cpu_ms, cat_cpu_ms: user and system time of all
+// threads, or of the child process) show the work apart from the waiting.
 // The file is KESTRUNE_BENCH_FILE, or a text-like 1 GiB file made in the temporary folder.
 #include "calc/bytecounter.h"
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +59,16 @@ double secondsOf(const std::function<void()> &work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double processorSeconds(int who)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    const auto seconds = [](const timeval &time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 bool runCommand(const QString &command)
 {
     return std::system(command.toLocal8Bit().constData()) == 0;
@@ -73,10 +86,18 @@ void compareWithCat(benchmark::State &state, const std::function<bool(const QStr
     catSeconds(path); // into the page cache
     double catTotal = 0;
     double ratioTotal = 0;
+    double processorTotal = 0;
+    double catProcessorTotal = 0;
     for (auto _ : state) {
+        const double catProcessorBefore = processorSeconds(RUSAGE_CHILDREN);
         const double cat = catSeconds(path);
+        catProcessorTotal += processorSeconds(RUSAGE_CHILDREN) - catProcessorBefore;
+        const double processorBefore =
+            processorSeconds(RUSAGE_SELF) + processorSeconds(RUSAGE_CHILDREN);
         bool ok = true;
         const double seconds = secondsOf([&] { ok = work(path); });
+        processorTotal +=
+            processorSeconds(RUSAGE_SELF) + processorSeconds(RUSAGE_CHILDREN) - processorBefore;
         if (!ok) {
             state.SkipWithError("the command failed or is not installed");
             return;
@@ -88,6 +109,8 @@ void compareWithCat(benchmark::State &state, const std::function<bool(const QStr
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["cat_ms"] = catTotal / iterations * 1000;
     state.counters["ratio_to_cat"] = ratioTotal / iterations;
+    state.counters["cpu_ms"] = processorTotal / iterations * 1000;
+    state.counters["cat_cpu_ms"] = catProcessorTotal / iterations * 1000;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileSize);
 }
 
