@@ -76,6 +76,7 @@ private Q_SLOTS:
     void analysisFillsTableAndChart_data();
     void analysisFillsTableAndChart();
     void koiEncodingShowsCyrillicLetters();
+    void chartFollowsEncodingAtNextRedraw();
     void emptyFileGivesZeroSharesWithoutError();
     void emptyFileNameKeepsPreviousAnalysis();
     void unreadableFileKeepsPreviousAnalysis_data();
@@ -128,6 +129,19 @@ void FileStatisticsTest::koiEncodingShowsCyrillicLetters()
     QCOMPARE(outputTable(*form)->cell(3, 0xC1 + 1), QStringLiteral(" а"));
     QCOMPARE(outputTable(*form)->cell(3, 0xA3 + 1), QStringLiteral(" ё"));
     QCOMPARE(outputTable(*form)->cell(3, 0xB3 + 1), QStringLiteral(" Ё"));
+}
+
+void FileStatisticsTest::chartFollowsEncodingAtNextRedraw()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
+    QVERIFY(analyse(*form, writeFile(dir, "letters.txt", "\xC1\xC1\xC2")));
+    const QImage windowsChart = form->chartStrip()->picture();
+    form->findChild<QComboBox *>(QStringLiteral("CBox_cod"))->setCurrentIndex(1);
+    QCOMPARE(outputTable(*form)->cell(3, 1), QStringLiteral(" Б")); // until Calculate
+    form->VizualData();
+    QVERIFY(form->chartStrip()->picture() != windowsChart);
 }
 
 void FileStatisticsTest::emptyFileGivesZeroSharesWithoutError()
