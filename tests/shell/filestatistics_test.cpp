@@ -1,0 +1,260 @@
+// Kestrune tests — page "d": analysing a file off the GUI thread, its failures and cancel.
+#include "support/formfixture.h"
+
+#include "calc/colours.h"
+#include "shell/chartstrip.h"
+#include "shell/messages.h"
+#include "shell/pages/filestatisticspage.h"
+#include "shell/stringgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+constexpr int FilePage = 3;
+constexpr int WaitMilliseconds = 60000;
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+FileStatisticsPage *filePage(const TMainForm &form)
+{
+    return qobject_cast<FileStatisticsPage *>(form.page(4));
+}
+
+// Chooses page "d", names the file and presses Calculate; waits until the analysis ends.
+bool analyse(TMainForm &form, const QString &path)
+{
+    clickTab(form, FilePage);
+    form.findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(path);
+    QSignalSpy finished(filePage(form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(form);
+    return finished.wait(WaitMilliseconds);
+}
+
+QStringList tableRow(const TMainForm &form, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < 6; ++column)
+        cells << outputTable(form)->cell(column, row);
+    return cells;
+}
+
+bool hasTeal(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == Colours::Teal)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+class FileStatisticsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void init() { Messages::takeRecorded(); }
+
+    void analysisFillsTableAndChart_data();
+    void analysisFillsTableAndChart();
+    void koiEncodingShowsCyrillicLetters();
+    void chartFollowsEncodingAtNextRedraw();
+    void emptyFileGivesZeroSharesWithoutError();
+    void emptyFileNameKeepsPreviousAnalysis();
+    void unreadableFileKeepsPreviousAnalysis_data();
+    void unreadableFileKeepsPreviousAnalysis();
+    void cancelledAnalysisChangesNothing();
+    void openButtonFillsTheFileName();
+};
+
+void FileStatisticsTest::analysisFillsTableAndChart_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("rowOfA");
+    QTest::addColumn<int>("rowOfB");
+    QTest::addColumn<QString>("firstCode");
+    QTest::newRow("byte order") << false << 66 << 99 << "0";
+    QTest::newRow("by frequency") << true << 2 << 1 << "98";
+}
+
+void FileStatisticsTest::analysisFillsTableAndChart()
+{
+    QFETCH(bool, sorted);
+    QFETCH(int, rowOfA);
+    QFETCH(int, rowOfB);
+    QFETCH(QString, firstCode);
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(sorted);
+    QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
+
+    QCOMPARE(outputTable(*form)->rowCountValue(), 257);
+    QCOMPARE(tableRow(*form, rowOfA),
+             (QStringList{"65", " 01000001", " 41", " A", " 3", " 0.30000000000000"}));
+    QCOMPARE(tableRow(*form, rowOfB),
+             (QStringList{"98", " 01100010", " 62", " b", " 4", " 0.40000000000000"}));
+    QCOMPARE(outputTable(*form)->cell(0, 1), firstCode);
+    QCOMPARE(outputTable(*form)->cell(0, 256), QStringLiteral("255"));
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+    // In byte order the first columns are the absent control characters.
+    const QImage chart = form->chartStrip()->picture();
+    QCOMPARE(hasTeal(chart), sorted || chart.width() / 10 > 'A');
+    QVERIFY(Messages::takeRecorded().isEmpty());
+}
+
+void FileStatisticsTest::koiEncodingShowsCyrillicLetters()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->findChild<QComboBox *>(QStringLiteral("CBox_cod"))->setCurrentIndex(1);
+    QVERIFY(analyse(*form, writeFile(dir, "koi.txt", "\xC1\xA3\xB3")));
+    QCOMPARE(outputTable(*form)->cell(3, 0xC1 + 1), QStringLiteral(" а"));
+    QCOMPARE(outputTable(*form)->cell(3, 0xA3 + 1), QStringLiteral(" ё"));
+    QCOMPARE(outputTable(*form)->cell(3, 0xB3 + 1), QStringLiteral(" Ё"));
+}
+
+void FileStatisticsTest::chartFollowsEncodingAtNextRedraw()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
+    QVERIFY(analyse(*form, writeFile(dir, "letters.txt", "\xC1\xC1\xC2")));
+    const QImage windowsChart = form->chartStrip()->picture();
+    form->findChild<QComboBox *>(QStringLiteral("CBox_cod"))->setCurrentIndex(1);
+    QCOMPARE(outputTable(*form)->cell(3, 1), QStringLiteral(" Б")); // until Calculate
+    form->VizualData();
+    QVERIFY(form->chartStrip()->picture() != windowsChart);
+}
+
+void FileStatisticsTest::emptyFileGivesZeroSharesWithoutError()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    QVERIFY(analyse(*form, writeFile(dir, "empty.txt", {})));
+    QVERIFY(Messages::takeRecorded().isEmpty());
+    for (int row = 1; row <= 256; ++row) {
+        QCOMPARE(outputTable(*form)->cell(4, row), QStringLiteral(" 0"));
+        QCOMPARE(outputTable(*form)->cell(5, row), QStringLiteral(" 0.00000000000000"));
+    }
+    QVERIFY(!hasTeal(form->chartStrip()->picture()));
+}
+
+void FileStatisticsTest::emptyFileNameKeepsPreviousAnalysis()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
+    QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
+    clickTab(*form, 0);
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->clear();
+    pressCalculate(*form);
+    QVERIFY(!filePage(*form)->isAnalysing());
+    QCOMPARE(outputTable(*form)->rowCountValue(), 257);
+    QCOMPARE(outputTable(*form)->cell(4, 1), QString()); // no data row written
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+    QVERIFY(hasTeal(form->chartStrip()->picture()));
+}
+
+void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing, Russian")
+        << "missing.txt" << 0 << "Не удалось открыть файл «%1»: No such file or directory.";
+    QTest::newRow("missing, English")
+        << "missing.txt" << 1 << "Cannot open the file \"%1\": No such file or directory.";
+    QTest::newRow("directory") << "" << 1 << "Cannot open the file \"%1\": Is a directory.";
+    QTest::newRow("no permission")
+        << "secret.txt" << 1 << "Cannot open the file \"%1\": Permission denied.";
+    // The memory of a process opens like a file but fails on the first read.
+    QTest::newRow("read error") << "/proc/self/mem" << 0
+                                << "Ошибка чтения файла «%1»: Input/output error.";
+}
+
+void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis()
+{
+    QFETCH(QString, name);
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    if (name == QStringLiteral("secret.txt") && ::geteuid() == 0)
+        QSKIP("the superuser reads every file");
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
+    const QStringList rowBefore = tableRow(*form, 66);
+    const QImage chartBefore = form->chartStrip()->picture();
+    form->setLanguage(static_cast<Language>(language));
+
+    const QString path = name.isEmpty()          ? dir.path()
+                         : name.startsWith(u'/') ? name
+                                                 : dir.filePath(name);
+    if (name == QStringLiteral("secret.txt")) {
+        writeFile(dir, name, "secret");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+    }
+    QVERIFY(analyse(*form, path));
+    QCOMPARE(Messages::takeRecorded(), QStringList{message.arg(path)});
+    QCOMPARE(tableRow(*form, 66), rowBefore);
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+    QCOMPARE(form->chartStrip()->picture(), chartBefore);
+}
+
+void FileStatisticsTest::cancelledAnalysisChangesNothing()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
+    const QStringList rowBefore = tableRow(*form, 66);
+
+    const QString large = writeFile(dir, "large.bin", QByteArray(64 * 1024 * 1024, 'x'));
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(large);
+    QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    QVERIFY(filePage(*form)->isAnalysing());
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("FileStatisticsProgress"));
+    QVERIFY(progress);
+    progress->findChild<QPushButton *>()->click();
+    QVERIFY(finished.wait(WaitMilliseconds));
+
+    QVERIFY(!filePage(*form)->isAnalysing());
+    QVERIFY(Messages::takeRecorded().isEmpty());
+    QCOMPARE(tableRow(*form, 66), rowBefore);
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+}
+
+void FileStatisticsTest::openButtonFillsTheFileName()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    auto *fileName = form->findChild<QLineEdit *>(QStringLiteral("StFile"));
+    auto *open = form->findChild<QPushButton *>(QStringLiteral("Button2"));
+    FileDialogs::setNextFileName(QStringLiteral("/data/chosen.txt"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(fileName->text(), QStringLiteral("/data/chosen.txt"));
+    FileDialogs::setNextFileName(QString());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(fileName->text(), QStringLiteral("/data/chosen.txt"));
+}
+
+QTEST_MAIN(FileStatisticsTest)
+#include "filestatistics_test.moc"
