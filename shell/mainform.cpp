@@ -2,7 +2,9 @@
 #include "shell/mainform.h"
 
 #include "calc/colours.h"
+#include "calc/random.h"
 #include "format/errors.h"
+#include "shell/aboutform.h"
 #include "shell/captions.h"
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
@@ -19,7 +21,6 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+void initKestruneResources();
 
 namespace {
 constexpr int LeftPanelWidth = 320;
@@ -75,8 +78,11 @@ bool showsTextPanel(int method)
 }
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), m_random(std::make_unique<SystemRandom>())
 {
+    static const bool resourcesReady = (initKestruneResources(), true);
+    Q_UNUSED(resourcesReady);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kestrune (Version 5.0)"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -109,8 +115,16 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     }
     m_pageControl1->setActivePageIndex(0);
 
+    m_aboutForm = new TAboutForm(*m_random, this);
+
     setMinimumSize(900, 700);
     resize(900, 720);
+}
+
+void TMainForm::setRandomSource(std::unique_ptr<RandomSource> source)
+{
+    m_random = std::move(source);
+    m_aboutForm->setRandomSource(*m_random);
 }
 
 TMainForm::~TMainForm() = default;
@@ -260,10 +274,7 @@ void TMainForm::buildMenu()
     QMenu *help = mainMenu1->addMenu(QStringLiteral("Справка"));
     QAction *n6 = help->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
-    connect(n6, &QAction::triggered, this, [this] {
-        if (m_aboutForm)
-            m_aboutForm->exec();
-    });
+    connect(n6, &QAction::triggered, this, [this] { m_aboutForm->exec(); });
 }
 
 QPlainTextEdit *TMainForm::hiddenMemo(int number) const
