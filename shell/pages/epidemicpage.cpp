@@ -110,7 +110,7 @@ void EpidemicPage::calculate()
 
     StringGrid *grid = form().outputTable();
     grid->setRowCountValue(EpidemicLastStep + 1);
-    const QList<EpidemicStep> rows = EpidemicGrowth(parameters, m_random);
+    const QList<EpidemicStep> rows = EpidemicGrowth(parameters, form().random());
     for (const EpidemicStep &row : rows)
         grid->setRow(row.step, EpidemicRowTexts(row, parameters));
     // Exactly the written rows stay visible.

@@ -1,7 +1,6 @@
 // Kestrune — page "f": growth of an epidemic or DDoS population and its traffic.
 #pragma once
 
-#include "calc/random.h"
 #include "shell/methodpage.h"
 
 class QComboBox;
@@ -29,5 +28,4 @@ private:
     QComboBox *m_comboBox11;
     QComboBox *m_comboBox10;
     QComboBox *m_comboBox12;
-    SystemRandom m_random;
 };

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"KibibyteBinaryEnglish", 1024, false, En, " 1 KBytes "},
         SplitCase{"KibibyteDecimalEnglish", 1024, true, En, " 1 KBytes 24 Bytes "},
         SplitCase{"FractionTruncates", 1023.9L, false, Ru, " 1023 Байт "},
-        SplitCase{"BelowOneByte", 0.6L, false, Ru, " "},
-        SplitCase{"Zero", 0, true, En, " "},
+        SplitCase{"BelowOneByte", 0.6L, false, Ru, " "}, SplitCase{"Zero", 0, true, En, " "},
         SplitCase{"TwoToThe63", 0x1p63L, false, Ru, " 8 ЭБайт "},
         SplitCase{"ZebibyteAppears", 0x1p70L, false, Ru, " 1 ЗБайт "},
         SplitCase{"YobibyteAppears", 0x1p80L, false, En, " 1 YBytes "},
@@ -107,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TrafficPeriodTest,
                                            PeriodCase{27, "1 день ", "1 day ", 86164},
                                            PeriodCase{36, "10 дней ", "10 days ", 861640},
                                            PeriodCase{37, "1 месяц ", "1 month ", 2622617},
-                                           PeriodCase{48, "12 месяцев ", "12 months ",
-                                                      31471404}));
+                                           PeriodCase{48, "12 месяцев ", "12 months ", 31471404}));
 
 TEST(TrafficTable, OneMegabitPerSecondForAMinute)
 {
