@@ -2,11 +2,11 @@
 #include "shell/aboutform.h"
 
 #include "calc/colours.h"
+#include "shell/artwork.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,58 +23,6 @@ QString resourceText(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-QPixmap pictureOf(QSize size, const std::function<void(QPainter &)> &draw)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return pixmap;
-}
-
-// A shield with a keyhole: the program's logo.
-QPixmap logoPicture()
-{
-    return pictureOf({128, 96}, [](QPainter &painter) {
-        QPainterPath shield;
-        shield.moveTo(64, 6);
-        shield.lineTo(106, 20);
-        shield.cubicTo(106, 60, 88, 80, 64, 92);
-        shield.cubicTo(40, 80, 22, 60, 22, 20);
-        shield.closeSubpath();
-        QLinearGradient steel(0, 0, 0, 96);
-        steel.setColorAt(0, QColor(190, 30, 20));
-        steel.setColorAt(1, QColor(90, 0, 0));
-        painter.setPen(QPen(QColor(230, 180, 60), 3));
-        painter.setBrush(steel);
-        painter.drawPath(shield);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(QPointF(64, 42), 10, 10);
-        painter.drawPolygon(QPolygonF({QPointF(58, 46), QPointF(70, 46), QPointF(74, 72),
-                                       QPointF(54, 72)}));
-    });
-}
-
-// The program's name in small letters beside a key.
-QPixmap smallLogoPicture()
-{
-    return pictureOf({113, 33}, [](QPainter &painter) {
-        painter.setPen(QPen(QColor(230, 180, 60), 2));
-        painter.drawEllipse(QPointF(12, 16), 7, 7);
-        painter.drawLine(QPointF(19, 16), QPointF(34, 16));
-        painter.drawLine(QPointF(30, 16), QPointF(30, 22));
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPixelSize(14);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(QColor(0, 255, 0));
-        painter.drawText(QRect(38, 0, 75, 33), Qt::AlignVCenter | Qt::AlignLeft,
-                         QStringLiteral("Kestrune"));
-    });
 }
 
 QLabel *versionLabel(const QString &name, const QString &text, QPoint place, QWidget *parent)

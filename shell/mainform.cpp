@@ -5,6 +5,8 @@
 #include "calc/random.h"
 #include "format/errors.h"
 #include "shell/aboutform.h"
+#include "shell/accessibility.h"
+#include "shell/artwork.h"
 #include "shell/captions.h"
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
@@ -24,6 +26,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -85,6 +89,7 @@ TMainForm::TMainForm(QWidget *parent)
     Q_UNUSED(resourcesReady);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kestrune (Version 5.0)"));
+    setWindowIcon(programIcon());
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto *central = new QWidget(this);
@@ -114,6 +119,8 @@ TMainForm::TMainForm(QWidget *parent)
         m_pageControl1->addPage(methodPage, QString(QChar(u'a' + method - 1)));
     }
     m_pageControl1->setActivePageIndex(0);
+    for (QLineEdit *field : m_pageControl1->findChildren<QLineEdit *>())
+        field->installEventFilter(this);
 
     m_aboutForm = new TAboutForm(*m_random, this);
 
@@ -227,6 +234,7 @@ void TMainForm::buildRightPanel(QWidget *central)
         m_stringGrid1, [this](int row) { return outputRowColour(row); }));
     m_stringGrid1->setRowCountValue(2);
     m_stringGrid1->setColCount(5);
+    m_stringGrid1->enableCopying();
     outputLayout->addWidget(m_stringGrid1);
 
     m_memo1 = new QPlainTextEdit(m_groupBox2);
@@ -309,6 +317,22 @@ void TMainForm::FormShow()
     ST1_rewrite();
     for (int method = 1; method <= MethodCount; ++method)
         page(method)->formShow();
+    nameControlsForAccessibility(this);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *field = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && field &&
+            m_pageControl1->page(m_pageControl1->activePageIndex()) &&
+            m_pageControl1->page(m_pageControl1->activePageIndex())->isAncestorOf(field)) {
+            BitBtn1Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::FormResize()
@@ -475,6 +499,8 @@ void TMainForm::LanguageChange()
     ST2_rewrite();
     for (int method = 1; method <= MethodCount; ++method)
         page(method)->languageChanged();
+    m_stringGrid1->retranslate(m_state.LangIndex);
+    nameControlsForAccessibility(this);
 }
 
 void TMainForm::BitBtn1Click()

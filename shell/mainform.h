@@ -74,6 +74,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter in an input field of the active page runs Calculate.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLeftPanel(QWidget *central);
