@@ -1,0 +1,140 @@
+// Kestrune — page "j": the meme-spread simulation.
+#include "shell/pages/memepage.h"
+
+#include "format/numbers.h"
+#include "shell/chartstrip.h"
+#include "shell/mainform.h"
+#include "shell/stringgrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+constexpr std::array<quint16, 20> AgentCounts = {1000,  2000,  3000,  4000,  5000,  6000,  7000,
+                                                 8000,  9000,  10000, 12000, 14000, 16000, 18000,
+                                                 20000, 30000, 40000, 50000, 60000, 65534};
+constexpr int StartCountIndex = 3; // 4000
+// The design positions of the weight bars; the bars hold them to their range 0..10.
+constexpr std::array<int, Meme::GroupCount> StartWeights = {10, 12, 11, 10, 9, 8, 10, 10, 11, 11};
+constexpr int MaxWeight = 10;
+// Rows of the group table while the animation runs: the header, ten groups, one blank.
+constexpr int StartRows = 10;
+constexpr int FrameRows = 12;
+} // namespace
+
+MemePage::MemePage(TMainForm &form) : MethodPage(form, 10)
+{
+    auto *countLabel = new QLabel(QStringLiteral("Количество объектов"), this);
+    countLabel->setObjectName(QStringLiteral("Label24"));
+    countLabel->move(8, 8);
+
+    m_comboBox14 = new QComboBox(this);
+    m_comboBox14->setObjectName(QStringLiteral("ComboBox14"));
+    for (const quint16 count : AgentCounts)
+        m_comboBox14->addItem(QString::number(count));
+    m_comboBox14->setCurrentIndex(StartCountIndex);
+    m_comboBox14->setGeometry(8, 26, 110, 22);
+    connect(m_comboBox14, &QComboBox::activated, this, &MemePage::ComboBox14Change);
+
+    auto *stop = new QPushButton(QStringLiteral("Стоп"), this);
+    stop->setObjectName(QStringLiteral("Button1"));
+    stop->setGeometry(206, 24, 90, 25);
+    connect(stop, &QPushButton::clicked, this, &MemePage::Button1Click);
+
+    for (int group = 1; group <= Meme::GroupCount; ++group) {
+        const auto index = static_cast<std::size_t>(group - 1);
+        const int left = 10 + 30 * (group - 1);
+        auto *swatch = new QLabel(this);
+        swatch->setGeometry(left + 4, 60, 12, 12);
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
+                                  .arg(QColor::fromRgb(Meme::GroupColours[index + 1]).name()));
+        swatch->setToolTip(QString::fromUtf16(Meme::GroupNames[index + 1]));
+
+        auto *bar = new QSlider(Qt::Vertical, this);
+        bar->setObjectName(QStringLiteral("TrackBar%1").arg(group));
+        bar->setRange(0, MaxWeight);
+        bar->setValue(StartWeights[index]);
+        bar->setTickPosition(QSlider::TicksRight);
+        bar->setGeometry(left, 78, 22, 120);
+        bar->setToolTip(swatch->toolTip());
+        connect(bar, &QSlider::valueChanged, this,
+                [this, group](int position) { Virul(group, position); });
+
+        auto *share = new QLineEdit(QStringLiteral("0"), this);
+        share->setObjectName(QStringLiteral("Edit%1").arg(group + 5));
+        share->hide();
+        m_shareEdits[index] = share;
+    }
+
+    connect(form.frameTimer(), &QTimer::timeout, this, &MemePage::Timer2Timer);
+}
+
+void MemePage::formShow()
+{
+    m_comboBox14->setCurrentIndex(StartCountIndex);
+    m_simulation.setAgentCount(AgentCounts[StartCountIndex], form().random());
+    m_simulation.MakeAgents(form().random());
+    form().state().AlarmRaised = false;
+}
+
+void MemePage::calculate()
+{
+    form().outputTable()->setRowCountValue(StartRows);
+    form().state().ChartEnabled = true;
+    form().VizualData();
+    form().frameTimer()->start();
+}
+
+bool MemePage::drawChart(QImage &bitmap)
+{
+    m_simulation.PrintPoligon(bitmap, form().random());
+    return true;
+}
+
+// A timer never queues its ticks: a step that overruns the interval delays the next tick
+// instead of piling ticks up, so large counts slow the animation down rather than lag.
+void MemePage::Timer2Timer()
+{
+    QImage &bitmap = form().chartBitmap();
+    if (bitmap.isNull())
+        return;
+    const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, form().random());
+    if (frame.alarm)
+        form().raiseAlarm();
+    showGroupTable(frame);
+    form().chartStrip()->setPicture(bitmap);
+}
+
+void MemePage::showGroupTable(const Meme::FrameResult &frame)
+{
+    StringGrid *grid = form().outputTable();
+    grid->setRowCountValue(FrameRows);
+    for (int group = 1; group <= Meme::GroupCount; ++group) {
+        const auto g = static_cast<std::size_t>(group);
+        grid->setCell(1, group, u' ' + QString::fromUtf16(Meme::GroupNames[g]));
+        grid->setCell(2, group, Meme::groupFigure(frame.groupCounts[g]));
+    }
+}
+
+void MemePage::Button1Click()
+{
+    form().frameTimer()->stop();
+}
+
+void MemePage::ComboBox14Change(int index)
+{
+    if (index >= 0 && index < static_cast<int>(AgentCounts.size()))
+        m_simulation.setAgentCount(AgentCounts[static_cast<std::size_t>(index)], form().random());
+}
+
+void MemePage::Virul(int group, int position)
+{
+    m_groupWeights[static_cast<std::size_t>(group - 1)] = static_cast<quint8>(position);
+    const std::array<double, Meme::GroupCount> shares = Meme::groupShares(m_groupWeights);
+    for (std::size_t g = 0; g < shares.size(); ++g)
+        m_shareEdits[g]->setText(FixText(shares[g] * 100, 4, 2) + QStringLiteral(" %"));
+}

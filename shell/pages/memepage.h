@@ -1,0 +1,32 @@
+// Kestrune — page "j": the animated meme-spread simulation and its group table.
+#pragma once
+
+#include "calc/meme.h"
+#include "shell/methodpage.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+class MemePage : public MethodPage {
+    Q_OBJECT
+public:
+    explicit MemePage(TMainForm &form);
+
+    void calculate() override;
+    void formShow() override;
+    bool drawChart(QImage &bitmap) override;
+
+private:
+    void Timer2Timer();
+    void Button1Click();
+    void ComboBox14Change(int index);
+    void Virul(int group, int position);
+    void showGroupTable(const Meme::FrameResult &frame);
+
+    Meme::Simulation m_simulation;
+    QComboBox *m_comboBox14 = nullptr;
+    std::array<quint8, Meme::GroupCount> m_groupWeights{};
+    std::array<QLineEdit *, Meme::GroupCount> m_shareEdits{};
+};

@@ -1,0 +1,12 @@
+// Kestrune — page "b": the built-in list of the most common passwords.
+#pragma once
+
+#include "shell/methodpage.h"
+
+class PasswordsPage : public MethodPage {
+    Q_OBJECT
+public:
+    explicit PasswordsPage(TMainForm &form);
+
+    void calculate() override;
+};

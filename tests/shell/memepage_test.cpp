@@ -1,0 +1,187 @@
+// Kestrune tests — page "j": the animation, its group table, stopping and the alarm.
+#include "support/formfixture.h"
+
+#include "calc/meme.h"
+#include "calc/random.h"
+#include "shell/chartstrip.h"
+#include "shell/pagecontrol.h"
+#include "shell/stringgrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+constexpr int MemeTab = 9;
+
+// Answers every draw from a function of its range.
+class RangeRandom : public RandomSource {
+public:
+    explicit RangeRandom(std::function<quint32(quint32)> answer) : m_answer(std::move(answer)) {}
+    double uniform() override { return 0.0; }
+    quint32 below(quint32 n) override { return m_answer(n); }
+
+private:
+    std::function<quint32(quint32)> m_answer;
+};
+
+// The group figures of the table added up, in percent of 10000 agents.
+double tableTotal(const TMainForm &form)
+{
+    double sum = 0;
+    for (int row = 1; row <= Meme::GroupCount; ++row)
+        sum += outputTable(form)->cell(2, row).remove(QStringLiteral(" %")).toDouble();
+    return sum;
+}
+
+void startAnimation(TMainForm &form)
+{
+    clickTab(form, MemeTab);
+    pressCalculate(form);
+}
+} // namespace
+
+class MemePageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+
+    void calculateDrawsTheFieldAndStartsTheTimer();
+    void framesFillTheGroupTable();
+    void stopKeepsTheLastFrame();
+    void methodChangeStopsTheAnimationForGood();
+    void raisedCountTakesEffectAtOnce();
+    void takeOverRaisesTheAlarmWhichStays();
+    void weightBarsShowTheirShares();
+};
+
+void MemePageTest::calculateDrawsTheFieldAndStartsTheTimer()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QVERIFY(form->frameTimer()->isActive());
+    QCOMPARE(form->frameTimer()->interval(), 20);
+    QCOMPARE(outputTable(*form)->rowCountValue(), 10);
+    const QImage &picture = form->chartStrip()->picture();
+    QCOMPARE(picture.size(), form->chartStrip()->size());
+    QCOMPARE(picture.pixel(160, 10), Meme::GroupColours[10]);
+    QCOMPARE(picture.pixel(picture.width() - 11, picture.height() - 11), Meme::GroupColours[10]);
+    QCOMPARE(picture.pixel(picture.width() - 5, picture.height() - 5), qRgb(0, 0, 0));
+    for (int group = 1; group <= 7; ++group)
+        QCOMPARE(picture.pixel(15, 20 * group + 15), Meme::GroupColours[group]);
+    QCOMPARE(picture.pixel(10, 30), Meme::GroupColours[1]); // every box is outlined gray
+}
+
+void MemePageTest::framesFillTheGroupTable()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QTRY_COMPARE(outputTable(*form)->rowCountValue(), 12);
+    StringGrid *table = outputTable(*form);
+    QCOMPARE(table->cell(1, 1), QStringLiteral(" Индифферентные"));
+    QCOMPARE(table->cell(1, 10), QStringLiteral(" Либертарианские"));
+    QVERIFY(table->cell(2, 9).endsWith(QStringLiteral(" %")));
+    QCOMPARE(tableTotal(*form), 40.0); // 4000 agents are 40 % of 10000
+    QCOMPARE(table->cell(0, 1), QString());
+}
+
+void MemePageTest::stopKeepsTheLastFrame()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QTRY_COMPARE(outputTable(*form)->rowCountValue(), 12);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!form->frameTimer()->isActive());
+    const QImage lastFrame = form->chartStrip()->picture();
+    QTest::qWait(60);
+    QCOMPARE(form->chartStrip()->picture(), lastFrame);
+}
+
+void MemePageTest::methodChangeStopsTheAnimationForGood()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QTRY_COMPARE(outputTable(*form)->rowCountValue(), 12);
+    clickTab(*form, 0);
+    QVERIFY(!form->frameTimer()->isActive());
+    const QImage cleared = form->chartStrip()->picture();
+    QTest::qWait(60);
+    QCOMPARE(form->chartStrip()->picture(), cleared);
+    QCOMPARE(outputTable(*form)->rowCountValue(), 2);
+    clickTab(*form, MemeTab);
+    QVERIFY(!form->frameTimer()->isActive());
+}
+
+void MemePageTest::raisedCountTakesEffectAtOnce()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QTRY_COMPARE(tableTotal(*form), 40.0);
+    auto *count = form->findChild<QComboBox *>(QStringLiteral("ComboBox14"));
+    QCOMPARE(count->currentText(), QStringLiteral("4000"));
+    QTest::keyClick(count, Qt::Key_End);
+    QCOMPARE(count->currentText(), QStringLiteral("65534"));
+    QTRY_COMPARE(tableTotal(*form), 655.34);
+    QTest::keyClick(count, Qt::Key_Home);
+    QTRY_COMPARE(tableTotal(*form), 10.0);
+}
+
+// Every agent starts on one pixel in the take-over group (agent 0 aside), and contacts join
+// it but never the others, so the second frame passes the alarm threshold of 4000.
+void MemePageTest::takeOverRaisesTheAlarmWhichStays()
+{
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<RangeRandom>([](quint32 n) -> quint32 {
+        switch (n) {
+        case 100:
+            return 20;
+        case 10:
+            return 8;
+        case 255 * 255: // both heading components 128: nobody moves
+            return 128 * 255 + 128;
+        default:
+            return n / 2;
+        }
+    }));
+    startAnimation(*form);
+    QTRY_VERIFY(form->state().AlarmRaised);
+    QCOMPARE(form->windowTitle(),
+             QStringLiteral("Внимание!!! Внимание!!! Красная Угроза Активирована"));
+    QCOMPARE(methodList(*form)->rowCountValue(), 14);
+    QCOMPARE(methodList(*form)->cell(0, 13), QStringLiteral("m"));
+
+    pressCalculate(*form);
+    QVERIFY(form->state().AlarmRaised);
+    QVERIFY(form->frameTimer()->isActive());
+}
+
+void MemePageTest::weightBarsShowTheirShares()
+{
+    const auto form = makeShownForm();
+    auto *bar1 = form->findChild<QSlider *>(QStringLiteral("TrackBar1"));
+    auto *bar10 = form->findChild<QSlider *>(QStringLiteral("TrackBar10"));
+    QCOMPARE(bar1->value(), 10);
+    QCOMPARE(bar10->value(), 10); // 11 held to the range
+    auto share = [&form](int group) {
+        return form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(group + 5))->text();
+    };
+    QCOMPARE(share(1), QStringLiteral("0"));
+
+    bar1->setValue(6);
+    bar10->setValue(2);
+    QCOMPARE(share(1), QStringLiteral("75.00 %"));
+    QCOMPARE(share(10), QStringLiteral("25.00 %"));
+    QCOMPARE(share(5), QStringLiteral("0.00 %"));
+
+    bar1->setValue(0);
+    bar10->setValue(0);
+    for (int group = 1; group <= Meme::GroupCount; ++group)
+        QCOMPARE(share(group), QStringLiteral("0.00 %"));
+}
+
+QTEST_MAIN(MemePageTest)
+#include "memepage_test.moc"

@@ -1,0 +1,129 @@
+// Kestrune tests — pages "b", "c" and "l": the password list, the key dictionary's message
+// and the fixed text of the alarm state.
+#include "support/formfixture.h"
+
+#include "shell/chartstrip.h"
+#include "shell/messages.h"
+#include "shell/stringgrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+constexpr int PasswordsTab = 1;
+constexpr int KeyDictionaryTab = 2;
+constexpr int FixedTextTab = 11;
+
+int lineCount(const QPlainTextEdit *memo)
+{
+    return memo->toPlainText().isEmpty() ? 0 : memo->document()->blockCount();
+}
+} // namespace
+
+class TextPagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+
+    void passwordListReplacesTheTextEveryTime();
+    void keyDictionaryOnlyReports_data();
+    void keyDictionaryOnlyReports();
+    void cancelledDialogKeepsTheChosenName();
+    void fixedTextWaitsForTheAlarm();
+    void alarmRowShowsTheFixedText();
+};
+
+void TextPagesTest::passwordListReplacesTheTextEveryTime()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, PasswordsTab);
+    pressCalculate(*form);
+    pressCalculate(*form);
+    QPlainTextEdit *memo1 = form->textPanel();
+    QVERIFY(memo1->isVisible());
+    QCOMPARE(lineCount(memo1), 760);
+    const QStringList lines = memo1->toPlainText().split(u'\n');
+    QCOMPARE(lines.first(), QStringLiteral("290729 123456"));
+    for (const QString &line : lines) {
+        const qsizetype blank = line.indexOf(u' ');
+        QVERIFY2(blank > 0 && line.size() - blank - 1 >= 3, qPrintable(line));
+    }
+}
+
+void TextPagesTest::keyDictionaryOnlyReports_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    const QString valid = QCoreApplication::applicationFilePath(); // exists and is readable
+    QTest::newRow("empty name") << QString() << false << "Метод расчета в разработке.";
+    QTest::newRow("missing file") << "/nonexistent/keys.txt" << false
+                                  << "Метод расчета в разработке.";
+    QTest::newRow("valid file") << valid << false << "Метод расчета в разработке.";
+    QTest::newRow("english") << valid << true << "Method of calculation is not present.";
+}
+
+void TextPagesTest::keyDictionaryOnlyReports()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+    const auto form = makeShownForm();
+    if (english)
+        form->setLanguage(Language::English);
+    clickTab(*form, KeyDictionaryTab);
+    form->findChild<QLineEdit *>(QStringLiteral("StrFile2"))->setText(fileName);
+    Messages::takeRecorded();
+    pressCalculate(*form);
+    QCOMPARE(Messages::takeRecorded(), QStringList{message});
+    QCOMPARE(outputTable(*form)->rowCountValue(), 2);
+    QCOMPARE(outputTable(*form)->cell(1, 1), QString());
+}
+
+void TextPagesTest::cancelledDialogKeepsTheChosenName()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyDictionaryTab);
+    auto *open = form->findChild<QPushButton *>(QStringLiteral("Button3"));
+    auto *name = form->findChild<QLineEdit *>(QStringLiteral("StrFile2"));
+    FileDialogs::setNextFileName(QStringLiteral("/data/keys.txt"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(name->text(), QStringLiteral("/data/keys.txt"));
+    FileDialogs::setNextFileName(QString());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(name->text(), QStringLiteral("/data/keys.txt"));
+}
+
+void TextPagesTest::fixedTextWaitsForTheAlarm()
+{
+    const auto form = makeShownForm();
+    auto *picture = form->findChild<QLabel *>(QStringLiteral("Image3"));
+    QCOMPARE(picture->pixmap().size(), QSize(321, 185));
+    clickTab(*form, FixedTextTab);
+    pressCalculate(*form);
+    QCOMPARE(form->textPanel()->toPlainText(), QString());
+    QVERIFY(picture->isVisible());
+
+    form->raiseAlarm();
+    form->setChartHeight(60);
+    pressCalculate(*form);
+    QCOMPARE(lineCount(form->textPanel()), 205);
+    QCOMPARE(form->chartStrip()->height(), 185);
+}
+
+void TextPagesTest::alarmRowShowsTheFixedText()
+{
+    const auto form = makeShownForm();
+    form->raiseAlarm();
+    clickListRow(*form, 13);
+    QCOMPARE(form->state().CurrentMethod, 13);
+    QCOMPARE(lineCount(form->textPanel()), 205);
+    QCOMPARE(form->textPanel()->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("КРАСНАЯ УГРОЗА"));
+}
+
+QTEST_MAIN(TextPagesTest)
+#include "textpages_test.moc"
