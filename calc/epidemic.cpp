@@ -1,0 +1,114 @@
+// Kestrune — growth of an epidemic or DDoS population, step by step, and its traffic.
+#include "calc/epidemic.h"
+
+#include "calc/random.h"
+#include "calc/speedunits.h"
+#include "calc/wideint.h"
+#include "format/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+double probability(const QString &percentText)
+{
+    return std::clamp(static_cast<double>(ReadReal(percentText) / 100), 0.0, 1.0);
+}
+
+struct BinaryUnit {
+    int shift; // the unit is 2^shift bytes
+    const char16_t *word;
+};
+
+constexpr std::array<BinaryUnit, 5> BinaryUnits = {{
+    {40, u" ТБ "},
+    {30, u" ГБ "},
+    {20, u" МБ "},
+    {10, u" КБ "},
+    {0, u" Байт "},
+}};
+
+} // namespace
+
+EpidemicParameters ReadEpidemicInput(const EpidemicInput &input)
+{
+    EpidemicParameters parameters;
+    parameters.doubling = probability(input.doublingText);
+    parameters.disappearance = probability(input.disappearanceText);
+    parameters.trafficPerNode = ReadReal(input.trafficText);
+    parameters.unitFactor = SpeedFactor(input.unitIndex);
+    return parameters;
+}
+
+QList<EpidemicStep> EpidemicGrowth(const EpidemicParameters &parameters, RandomSource &random)
+{
+    QList<EpidemicStep> rows;
+    qint32 step = 1;
+    qint64 population = 1;
+    qint32 born = 0;
+    qint32 died = 0;
+
+    // Every node draws its birth, then its disappearance; nodes born in a step draw from the
+    // next step on.
+    do {
+        rows.append({step, population, born, died});
+        ++step;
+        const qint64 nodes = population;
+        born = 0;
+        died = 0;
+        for (qint64 node = 0; node < nodes; ++node) {
+            if (random.uniform() <= parameters.doubling) {
+                ++population;
+                ++born;
+            }
+            if (random.uniform() <= parameters.disappearance) {
+                --population;
+                ++died;
+            }
+        }
+    } while (population <= RandomPhaseLimit && step <= EpidemicLastStep);
+
+    // With probabilities of at most 1 the changes never exceed the population written.
+    do {
+        rows.append({step, population, born, died});
+        const long double nodes = static_cast<long double>(population);
+        born = static_cast<qint32>(std::llrint(nodes * parameters.doubling));
+        died = static_cast<qint32>(std::llrint(nodes * parameters.disappearance));
+        ++step;
+        population += born - died;
+    } while (population <= PopulationLimit && step <= EpidemicLastStep);
+    return rows;
+}
+
+QString Bytes2string(long double bytes)
+{
+    QString text = QStringLiteral(" ");
+    const long double rounded = std::nearbyint(bytes);
+    if (!(rounded > 0))
+        return text;
+    const std::optional<UInt128> whole = TruncatedUInt128(rounded);
+    if (!whole)
+        return BeyondUInt128Text.text(Language::Russian);
+    UInt128 rest = *whole;
+    for (const BinaryUnit &unit : BinaryUnits) {
+        const UInt128 part = rest >> unit.shift;
+        rest -= part << unit.shift;
+        if (part > 0)
+            text += DecimalText(part) + QString::fromUtf16(unit.word);
+    }
+    return text;
+}
+
+QStringList EpidemicRowTexts(const EpidemicStep &row, const EpidemicParameters &parameters)
+{
+    const long double perSecond =
+        parameters.trafficPerNode * row.population * parameters.unitFactor;
+    return {QString::number(row.step),
+            u' ' + QString::number(row.population),
+            QStringLiteral(" +%1, -%2").arg(row.born).arg(row.died),
+            Bytes2string(perSecond),
+            Bytes2string(perSecond * 60),
+            Bytes2string(perSecond * 60 * 60)};
+}

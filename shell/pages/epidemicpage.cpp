@@ -1,0 +1,118 @@
+// Kestrune — page "f": growth of an epidemic or DDoS population and its traffic.
+#include "shell/pages/epidemicpage.h"
+
+#include "calc/epidemic.h"
+#include "shell/mainform.h"
+#include "shell/pages/speedunitlist.h"
+#include "shell/stringgrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+constexpr int MBytesPerSecond = 4; // the unit selected at start and after a language switch
+constexpr int RowPitch = 44;
+constexpr int FullWidth = 288;
+constexpr int UnitBoxLeft = 160; // the unit list sits beside the traffic per node
+
+QStringList texts(std::initializer_list<const char16_t *> items)
+{
+    QStringList list;
+    for (const char16_t *item : items)
+        list.append(QString::fromUtf16(item));
+    return list;
+}
+
+const QStringList DoublingPercents = texts({u"1%", u"5%", u"10%", u"20%", u"25%", u"30%", u"40%",
+                                            u"50%", u"75%", u"80%", u"90%", u"99%", u"100%"});
+const QStringList DisappearancePercents =
+    texts({u"0%", u"1%", u"5%", u"10%", u"20%", u"25%", u"30%", u"40%", u"50%", u"75%", u"80%",
+           u"90%", u"99%", u"100%"});
+const QStringList PopulationBounds = texts(
+    {u"100", u"1 000", u"10 000", u"65 535", u"100 000", u"1 000 000", u"10 000 000",
+     u"100 000 000", u"1 000 000 000", u"4 294 967 295", u"5 000 000 000", u"10 000 000 000"});
+const QStringList NodeTraffic =
+    texts({u"1", u"2", u"3", u"4", u"5", u"10", u"20", u"25", u"50", u"75", u"100"});
+} // namespace
+
+EpidemicPage::EpidemicPage(TMainForm &form) : MethodPage(form, 6)
+{
+    m_comboBox8 = addBox(QStringLiteral("Label20"), QStringLiteral("Вероятность удвоения"),
+                         QStringLiteral("ComboBox8"), 8, FullWidth);
+    m_comboBox8->addItems(DoublingPercents);
+    m_comboBox8->setCurrentIndex(12);
+
+    m_comboBox9 = addBox(QStringLiteral("Label21"), QStringLiteral("Вероятность исчезновения"),
+                         QStringLiteral("ComboBox9"), 8 + RowPitch, FullWidth);
+    m_comboBox9->addItems(DisappearancePercents);
+    m_comboBox9->setCurrentIndex(8);
+
+    // Shown for orientation only; the model never reads it.
+    m_comboBox11 = addBox(QStringLiteral("Label23"), QStringLiteral("Граница популяции"),
+                          QStringLiteral("ComboBox11"), 8 + 2 * RowPitch, FullWidth);
+    m_comboBox11->setEditable(false);
+    m_comboBox11->addItems(PopulationBounds);
+    m_comboBox11->setCurrentIndex(-1);
+    m_comboBox11->setEnabled(false);
+    findChild<QLabel *>(QStringLiteral("Label23"))->setEnabled(false);
+
+    m_comboBox10 = addBox(QStringLiteral("Label22"), QStringLiteral("Трафик на узел"),
+                          QStringLiteral("ComboBox10"), 8 + 3 * RowPitch, UnitBoxLeft - 16);
+    m_comboBox10->addItems(NodeTraffic);
+    m_comboBox10->setCurrentIndex(0);
+
+    m_comboBox12 = new QComboBox(this);
+    m_comboBox12->setObjectName(QStringLiteral("ComboBox12"));
+    m_comboBox12->setEditable(true);
+    m_comboBox12->setInsertPolicy(QComboBox::NoInsert);
+    m_comboBox12->setGeometry(UnitBoxLeft, 8 + 3 * RowPitch + 18, 296 - UnitBoxLeft, 22);
+}
+
+QComboBox *EpidemicPage::addBox(const QString &labelName, const QString &caption,
+                                const QString &boxName, int top, int width)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(labelName);
+    label->setGeometry(8, top, FullWidth, 16);
+    auto *box = new QComboBox(this);
+    box->setObjectName(boxName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(8, top + 18, width, 22);
+    return box;
+}
+
+void EpidemicPage::formShow()
+{
+    Method3Set();
+}
+
+void EpidemicPage::languageChanged()
+{
+    Method3Set();
+}
+
+void EpidemicPage::Method3Set()
+{
+    fillSpeedUnits(m_comboBox12, form().language(), MBytesPerSecond);
+}
+
+int EpidemicPage::chosenUnit() const
+{
+    return m_comboBox12->findText(m_comboBox12->currentText());
+}
+
+void EpidemicPage::calculate()
+{
+    const EpidemicInput input{m_comboBox8->currentText(), m_comboBox9->currentText(),
+                              m_comboBox10->currentText(), chosenUnit()};
+    const EpidemicParameters parameters = ReadEpidemicInput(input);
+
+    StringGrid *grid = form().outputTable();
+    grid->setRowCountValue(EpidemicLastStep + 1);
+    const QList<EpidemicStep> rows = EpidemicGrowth(parameters, form().random());
+    for (const EpidemicStep &row : rows)
+        grid->setRow(row.step, EpidemicRowTexts(row, parameters));
+    // Exactly the written rows stay visible.
+    grid->setRowCountValue(static_cast<int>(rows.size()) + 1);
+}

@@ -1,0 +1,31 @@
+// Kestrune — page "f": growth of an epidemic or DDoS population and its traffic.
+#pragma once
+
+#include "shell/methodpage.h"
+
+class QComboBox;
+
+class EpidemicPage : public MethodPage {
+    Q_OBJECT
+public:
+    explicit EpidemicPage(TMainForm &form);
+
+    void calculate() override;
+    void formShow() override;
+    void languageChanged() override;
+
+    // Refills the unit list in the interface language; the unit goes back to MBytes/s.
+    void Method3Set();
+
+private:
+    QComboBox *addBox(const QString &labelName, const QString &caption, const QString &boxName,
+                      int top, int width);
+    // The listed unit whose text the box shows; -1 when the user typed something else.
+    int chosenUnit() const;
+
+    QComboBox *m_comboBox8;
+    QComboBox *m_comboBox9;
+    QComboBox *m_comboBox11;
+    QComboBox *m_comboBox10;
+    QComboBox *m_comboBox12;
+};

@@ -1,0 +1,110 @@
+// Kestrune — page "e": the data volume a speed moves over periods from a minute to a year.
+#include "shell/pages/trafficpage.h"
+
+#include "calc/traffic.h"
+#include "shell/mainform.h"
+#include "shell/pages/speedunitlist.h"
+#include "shell/stringgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+constexpr int MbitPerSecond = 3; // the unit selected at start and after a language switch
+constexpr int UnitLabelPitch = 16;
+
+const QStringList SpeedValues = {
+    QStringLiteral("1"),   QStringLiteral("2"),   QStringLiteral("3"),   QStringLiteral("4"),
+    QStringLiteral("5"),   QStringLiteral("10"),  QStringLiteral("20"),  QStringLiteral("25"),
+    QStringLiteral("50"),  QStringLiteral("75"),  QStringLiteral("100"), QStringLiteral("250"),
+    QStringLiteral("500"), QStringLiteral("750"), QStringLiteral("1000")};
+} // namespace
+
+TrafficPage::TrafficPage(TMainForm &form) : MethodPage(form, 5)
+{
+    auto *label4 = new QLabel(QStringLiteral("Скорость"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setGeometry(8, 12, 70, 16);
+
+    m_comboBox6 = new QComboBox(this);
+    m_comboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    m_comboBox6->setEditable(true);
+    m_comboBox6->setInsertPolicy(QComboBox::NoInsert);
+    m_comboBox6->addItems(SpeedValues);
+    m_comboBox6->setGeometry(80, 8, 100, 22);
+
+    m_comboBox2 = new QComboBox(this);
+    m_comboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    m_comboBox2->setGeometry(188, 8, 120, 22);
+
+    auto *groupBox3 = new QGroupBox(QStringLiteral("Единица измерения"), this);
+    groupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    groupBox3->setGeometry(8, 38, 300, 208);
+
+    // Fixed pitch keeps the digit groups of the nine sizes in columns.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(11);
+    for (std::size_t k = 0; k < m_unitLabels.size(); ++k) {
+        auto *label = new QLabel(groupBox3);
+        label->setObjectName(QStringLiteral("Label%1").arg(5 + k));
+        label->setFont(fixed);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(4, 20 + static_cast<int>(k) * UnitLabelPitch, 288, UnitLabelPitch);
+        m_unitLabels[k] = label;
+    }
+
+    m_checkBox10 = new QCheckBox(QStringLiteral("Десятичная система"), groupBox3);
+    m_checkBox10->setObjectName(QStringLiteral("CheckBox10"));
+    m_checkBox10->setGeometry(8, 20 + 9 * UnitLabelPitch + 8, 280, 20);
+    // Setting the box in code rewrites the labels too, as a click does.
+    connect(m_checkBox10, &QCheckBox::toggled, this, &TrafficPage::ShowEdIzmInfo);
+}
+
+void TrafficPage::formShow()
+{
+    m_comboBox6->setCurrentIndex(-1);
+    m_comboBox6->clearEditText();
+    m_checkBox10->setChecked(false);
+    Method2Set();
+    ShowEdIzmInfo();
+}
+
+void TrafficPage::languageChanged()
+{
+    Method2Set();
+    ShowEdIzmInfo();
+}
+
+void TrafficPage::Method2Set()
+{
+    fillSpeedUnits(m_comboBox2, form().language(), MbitPerSecond);
+}
+
+void TrafficPage::ShowEdIzmInfo()
+{
+    const bool binary = !m_checkBox10->isChecked();
+    for (std::size_t k = 0; k < m_unitLabels.size(); ++k)
+        m_unitLabels[k]->setText(ByteUnitLabel(static_cast<int>(k), binary, form().language()));
+}
+
+void TrafficPage::calculate()
+{
+    const TrafficInput input{m_comboBox6->currentText(), m_comboBox2->currentIndex(),
+                             m_checkBox10->isChecked(), form().language()};
+    const std::array<TrafficRow, TrafficRowCount> rows = TrafficTable(input);
+
+    StringGrid *grid = form().outputTable();
+    grid->setRowCountValue(TrafficRowCount + 1);
+    RowMarks &marks = form().state().marks;
+    for (int r = 1; r <= TrafficRowCount; ++r) {
+        const TrafficRow &row = rows[static_cast<std::size_t>(r - 1)];
+        grid->setCell(0, r, row.period);
+        grid->setCell(1, r, row.bytes);
+        marks.RowCounter = r;
+        grid->setCell(2, r, row.split);
+    }
+}
