@@ -2,7 +2,11 @@
 #include "shell/mainform.h"
 
 #include "calc/colours.h"
+#include "calc/random.h"
 #include "format/errors.h"
+#include "shell/aboutform.h"
+#include "shell/accessibility.h"
+#include "shell/artwork.h"
 #include "shell/captions.h"
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
@@ -19,10 +23,11 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -32,6 +37,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+void initKestruneResources();
 
 namespace {
 constexpr int LeftPanelWidth = 320;
@@ -75,10 +82,14 @@ bool showsTextPanel(int method)
 }
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), m_random(std::make_unique<SystemRandom>())
 {
+    static const bool resourcesReady = (initKestruneResources(), true);
+    Q_UNUSED(resourcesReady);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kestrune (Version 5.0)"));
+    setWindowIcon(programIcon());
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto *central = new QWidget(this);
@@ -108,9 +119,19 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         m_pageControl1->addPage(methodPage, QString(QChar(u'a' + method - 1)));
     }
     m_pageControl1->setActivePageIndex(0);
+    for (QLineEdit *field : m_pageControl1->findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+
+    m_aboutForm = new TAboutForm(*m_random, this);
 
     setMinimumSize(900, 700);
     resize(900, 720);
+}
+
+void TMainForm::setRandomSource(std::unique_ptr<RandomSource> source)
+{
+    m_random = std::move(source);
+    m_aboutForm->setRandomSource(*m_random);
 }
 
 TMainForm::~TMainForm() = default;
@@ -213,6 +234,7 @@ void TMainForm::buildRightPanel(QWidget *central)
         m_stringGrid1, [this](int row) { return outputRowColour(row); }));
     m_stringGrid1->setRowCountValue(2);
     m_stringGrid1->setColCount(5);
+    m_stringGrid1->enableCopying();
     outputLayout->addWidget(m_stringGrid1);
 
     m_memo1 = new QPlainTextEdit(m_groupBox2);
@@ -260,10 +282,7 @@ void TMainForm::buildMenu()
     QMenu *help = mainMenu1->addMenu(QStringLiteral("Справка"));
     QAction *n6 = help->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
-    connect(n6, &QAction::triggered, this, [this] {
-        if (m_aboutForm)
-            m_aboutForm->exec();
-    });
+    connect(n6, &QAction::triggered, this, [this] { m_aboutForm->exec(); });
 }
 
 QPlainTextEdit *TMainForm::hiddenMemo(int number) const
@@ -298,6 +317,22 @@ void TMainForm::FormShow()
     ST1_rewrite();
     for (int method = 1; method <= MethodCount; ++method)
         page(method)->formShow();
+    nameControlsForAccessibility(this);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *field = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && field &&
+            m_pageControl1->page(m_pageControl1->activePageIndex()) &&
+            m_pageControl1->page(m_pageControl1->activePageIndex())->isAncestorOf(field)) {
+            BitBtn1Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::FormResize()
@@ -464,6 +499,8 @@ void TMainForm::LanguageChange()
     ST2_rewrite();
     for (int method = 1; method <= MethodCount; ++method)
         page(method)->languageChanged();
+    m_stringGrid1->retranslate(m_state.LangIndex);
+    nameControlsForAccessibility(this);
 }
 
 void TMainForm::BitBtn1Click()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class ChartStrip;
 class LanguageButtons;
@@ -22,6 +23,8 @@ class QToolButton;
 class SplitterBar;
 class StringGrid;
 class QDialog;
+class RandomSource;
+class TAboutForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -42,6 +45,11 @@ public:
     QToolButton *chartToggle() const { return m_speedButton1; }
     PageControl *pageControl() const { return m_pageControl1; }
     MethodPage *page(int method) const;
+    // The program's one uniform generator, seeded once from the system's entropy source.
+    RandomSource &random() const { return *m_random; }
+    // Tests put a predictable source in its place.
+    void setRandomSource(std::unique_ptr<RandomSource> source);
+    TAboutForm *aboutForm() const { return m_aboutForm; }
 
     void setChartHeight(int height);
     void showMessage(const QString &text);
@@ -66,6 +74,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter in an input field of the active page runs Calculate.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLeftPanel(QWidget *central);
@@ -100,6 +110,7 @@ private:
     QTimer *m_timer2 = nullptr;
     QAction *m_n5 = nullptr;
     QAction *m_english = nullptr;
-    QDialog *m_aboutForm = nullptr;
+    std::unique_ptr<RandomSource> m_random;
+    TAboutForm *m_aboutForm = nullptr;
     std::array<MethodPage *, 13> m_pages{};
 };

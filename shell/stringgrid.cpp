@@ -3,7 +3,12 @@
 
 #include "shell/gridmodel.h"
 
+#include <QAction>
+#include <algorithm>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
@@ -98,4 +103,59 @@ void StringGrid::selectRow(int row)
                                                       QItemSelectionModel::Rows);
     }
     viewport()->update();
+}
+
+namespace {
+constexpr Bilingual CopyCaption{u"Копировать", u"Copy"};
+} // namespace
+
+void StringGrid::enableCopying()
+{
+    m_copy = new QAction(CopyCaption.text(Language::Russian), this);
+    m_copy->setObjectName(objectName() + QStringLiteral("Copy"));
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copy, &QAction::triggered, this, &StringGrid::copySelectedRows);
+    addAction(m_copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void StringGrid::retranslate(Language language)
+{
+    if (m_copy)
+        m_copy->setText(CopyCaption.text(language));
+}
+
+QString StringGrid::selectedRowsText() const
+{
+    QList<int> rows;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!rows.contains(row))
+                rows.append(row);
+    std::sort(rows.begin(), rows.end());
+    QString text;
+    for (const int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < colCount(); ++column)
+            cells.append(cell(column, row));
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+void StringGrid::copySelectedRows() const
+{
+    QGuiApplication::clipboard()->setText(selectedRowsText());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (m_copy && event->matches(QKeySequence::Copy)) {
+        copySelectedRows();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

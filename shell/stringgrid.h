@@ -2,7 +2,11 @@
 // in the horizontal header, so it does not scroll away) and one fixed column.
 #pragma once
 
+#include "format/language.h"
+
 #include <QTableView>
+
+class QAction;
 
 class GridModel;
 
@@ -28,8 +32,21 @@ public:
     // Selects a whole row in code.
     void selectRow(int row);
 
+    // Offers copying: Ctrl+C and a context menu put the selected rows on the clipboard as
+    // tab-separated text.
+    void enableCopying();
+    void retranslate(Language language);
+    // The selected rows, cells separated by tabs, rows ended by line breaks.
+    QString selectedRowsText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void keepLayoutRules();
+    void copySelectedRows() const;
+
+    QAction *m_copy = nullptr;
 
     GridModel *m_model;
 };

@@ -9,6 +9,9 @@
 #include "shell/stringgrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void modelPassesModelTester();
     void topSelectedRowIsNavyAndYellow();
     void resizeGivesChartHalfThePanel();
+    void copiesSelectedRowsAsTabSeparatedText();
 };
 
 void MainFormTest::startsOnTheBruteForcePage()
@@ -279,6 +283,35 @@ void MainFormTest::resizeGivesChartHalfThePanel()
     QCoreApplication::processEvents();
     QCOMPARE(form->chartStrip()->height(), panel2->height() / 2 - 33);
     QCOMPARE(outputTable(*form)->colWidth(2), outputTable(*form)->width() - 276);
+}
+
+void MainFormTest::copiesSelectedRowsAsTabSeparatedText()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 10);
+    pressCalculate(*form);
+    StringGrid *table = outputTable(*form);
+    const QModelIndex from = table->model()->index(2, 1);
+    const QModelIndex to = table->model()->index(3, 1);
+    table->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith(QStringLiteral("2\t10\t2\t2\t")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("3\t11\t10\t3\t")));
+    QCOMPARE(lines[0].count(u'\t'), 36);
+    QCOMPARE(lines[2], QString());
+
+    // The context menu offers the same copy, in the interface language.
+    QAction *copy = table->findChild<QAction *>(QStringLiteral("StringGrid1Copy"));
+    QCOMPARE(copy->text(), QStringLiteral("Копировать"));
+    form->setLanguage(Language::English);
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("2\t10")));
 }
 
 QTEST_MAIN(MainFormTest)
