@@ -88,9 +88,10 @@ QComboBox *comboBox(QWidget *page, const char *name, std::initializer_list<int> 
     return box;
 }
 
-void label(QWidget *page, const char *name, const QString &caption, int x, int y)
+void label(QWidget *page, const char *name, const QString &caption, int x, int y,
+           QWidget *buddy = nullptr)
 {
-    place(new QLabel(caption, page), name, x, y);
+    place(new QLabel(caption, page), name, x, y)->setBuddy(buddy);
 }
 
 int readNumber(const QComboBox *box)
@@ -122,14 +123,14 @@ void KeyGeneratorPage::buildGroups()
 
 void KeyGeneratorPage::buildSizes()
 {
-    label(this, "Label14", designCaption("Label14"), 8, 72);
     m_comboBox1 = comboBox(this, "ComboBox1", KeyLengths, StartKeyLength, false, 84, 68);
-    label(this, "Label16", designCaption("Label16"), 164, 72);
+    label(this, "Label14", designCaption("Label14"), 8, 72, m_comboBox1);
     m_comboBox5 = comboBox(this, "ComboBox5", Amounts, StartAmount, true, 244, 68);
-    label(this, "Label15", designCaption("Label15"), 8, 98);
+    label(this, "Label16", designCaption("Label16"), 164, 72, m_comboBox5);
     m_comboBox3 = comboBox(this, "ComboBox3", StartColumns, StartColumnCount, true, 84, 94);
-    label(this, "Label19", designCaption("Label19"), 164, 98);
+    label(this, "Label15", designCaption("Label15"), 8, 98, m_comboBox3);
     m_comboBox4 = comboBox(this, "ComboBox4", Spaces, StartSpaces, true, 244, 94);
+    label(this, "Label19", designCaption("Label19"), 164, 98, m_comboBox4);
     m_checkBox19 = checkBox(this, "CheckBox19", designCaption("CheckBox19"), true, 8, 122);
     m_checkBox21 = checkBox(this, "CheckBox21", designCaption("CheckBox21"), true, 164, 122);
 }
@@ -150,9 +151,9 @@ void KeyGeneratorPage::buildSources()
     m_edit1->setFixedWidth(296);
     // The master key is a secret: it is never shown while it is the source.
     m_edit1->setEchoMode(QLineEdit::Password);
-    label(this, "Label18", QString::fromUtf16(DigestCaption), 8, 232);
     m_edit2 = place(new QLineEdit(this), "Edit2", 56, 228);
     m_edit2->setFixedWidth(248);
+    label(this, "Label18", QString::fromUtf16(DigestCaption), 8, 232, m_edit2);
 }
 
 void KeyGeneratorPage::connectHandlers()
@@ -264,7 +265,7 @@ void KeyGeneratorPage::ColSet()
 
 void KeyGeneratorPage::RadioButton5Click()
 {
-    setSeedText(randomSeedText(m_random));
+    setSeedText(randomSeedText(form().random()));
     m_edit2->setText(md5(m_edit1->text()));
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "calc/keygen.h"
-#include "calc/random.h"
 #include "shell/methodpage.h"
 
 class QCheckBox;
@@ -43,7 +42,6 @@ private:
 
     KeyChain m_keyChain;
     QString m_masterKey;
-    SystemRandom m_random;
 
     QCheckBox *m_checkBox13 = nullptr;
     QCheckBox *m_checkBox14 = nullptr;

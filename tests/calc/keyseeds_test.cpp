@@ -2,19 +2,9 @@
 #include "calc/keyseeds.h"
 #include "calc/md5.h"
 
+#include "support/scriptedrandom.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-class FixedRandom : public RandomSource {
-public:
-    explicit FixedRandom(double value) : m_value(value) {}
-    double uniform() override { return m_value; }
-    quint32 below(quint32) override { return 0; }
-
-private:
-    double m_value;
-};
-} // namespace
 
 TEST(KeySeedsTest, EmptySeedDigestsTheDefaultText)
 {
@@ -24,10 +14,11 @@ TEST(KeySeedsTest, EmptySeedDigestsTheDefaultText)
 
 TEST(KeySeedsTest, RandomSeedHasSeventeenDecimals)
 {
-    FixedRandom half(0.5);
-    EXPECT_EQ(randomSeedText(half), QStringLiteral("0.50000000000000000"));
-    FixedRandom zero(0.0);
-    EXPECT_EQ(randomSeedText(zero), QStringLiteral("0.00000000000000000"));
+    ScriptedRandom random({0.5, 0.0, 0.1234567890123456789});
+    EXPECT_EQ(randomSeedText(random), QStringLiteral("0.50000000000000000"));
+    EXPECT_EQ(randomSeedText(random), QStringLiteral("0.00000000000000000"));
+    // The double nearest 0.123456789012345679 to 18 significant digits.
+    EXPECT_EQ(randomSeedText(random), QStringLiteral("0.12345678901234568"));
 }
 
 TEST(KeySeedsTest, DateTextsAreFixedFormats)

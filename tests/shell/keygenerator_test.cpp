@@ -5,6 +5,7 @@
 #include "calc/md5.h"
 #include "shell/messages.h"
 #include "shell/pages/keygeneratorpage.h"
+#include "support/scriptedrandom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +123,7 @@ void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("random") << "RadioButton5" << R"(^0\.\d{17}$)";
+    QTest::newRow("random") << "RadioButton5" << R"(^0\.25000000000000000$)";
     QTest::newRow("date") << "RadioButton7" << R"(^\d\d\.\d\d\.\d{4}$)";
     QTest::newRow("date and time") << "RadioButton8" << R"(^\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d$)";
 }
@@ -132,6 +133,7 @@ void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts()
     QFETCH(QString, source);
     QFETCH(QString, pattern);
     const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<ScriptedRandom>(std::vector<double>{0.25}));
     button(*form, source.toLatin1().constData())->click();
     const QString seed = edit(*form, "Edit1")->text();
     QVERIFY2(QRegularExpression(pattern).match(seed).hasMatch(), qPrintable(seed));
