@@ -59,9 +59,9 @@ struct KeyBlockSettings {
     int keyLength = 16;
     int columns = 3;
     int amount = 50;
-    int spaces = 2;            // blanks after each key; none when 0 or less
+    int spaces = 2; // blanks after each key; none when 0 or less
     bool numbering = true;
-    bool downwards = true;     // numbers run down the columns
+    bool downwards = true; // numbers run down the columns
     Language language = Language::Russian;
 };
 

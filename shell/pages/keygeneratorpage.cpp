@@ -20,8 +20,8 @@
 namespace {
 constexpr int Method = 7;
 
-constexpr std::initializer_list<int> KeyLengths = {5,  6,  7,  8,  9,  10,  11,  12,  13,
-                                                   14, 15, 16, 20, 24, 28,  32,  40,  50,
+constexpr std::initializer_list<int> KeyLengths = {5,  6,   7,   8,   9,   10,  11,  12, 13,
+                                                   14, 15,  16,  20,  24,  28,  32,  40, 50,
                                                    64, 100, 128, 140, 180, 200, 256, 512};
 constexpr std::initializer_list<int> Amounts = {5,   10,  20,  32,  50,  64,  100, 128,
                                                 200, 256, 400, 512, 600, 800, 1024};
@@ -69,16 +69,16 @@ template <typename Widget> Widget *place(Widget *widget, const char *name, int x
     return widget;
 }
 
-QCheckBox *checkBox(QWidget *page, const char *name, const QString &caption, bool checked,
-                    int x, int y)
+QCheckBox *checkBox(QWidget *page, const char *name, const QString &caption, bool checked, int x,
+                    int y)
 {
     auto *box = place(new QCheckBox(caption, page), name, x, y);
     box->setChecked(checked);
     return box;
 }
 
-QComboBox *comboBox(QWidget *page, const char *name, std::initializer_list<int> items,
-                    int start, bool editable, int x, int y)
+QComboBox *comboBox(QWidget *page, const char *name, std::initializer_list<int> items, int start,
+                    bool editable, int x, int y)
 {
     auto *box = place(new QComboBox(page), name, x, y);
     box->setEditable(editable);

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString DefaultStart = QStringLiteral("7CD22C2576E4EE3CEA1B626C945B3D"); // md5 "Ferrovane(tm)"
+const QString DefaultStart =
+    QStringLiteral("7CD22C2576E4EE3CEA1B626C945B3D"); // md5 "Ferrovane(tm)"
 
 QStringList block(const KeyBlockSettings &settings, QStringView start = DefaultStart)
 {
@@ -135,8 +136,7 @@ TEST_P(BlockShapeTest, FillsWholeLines)
 INSTANTIATE_TEST_SUITE_P(Table, BlockShapeTest,
                          ::testing::Values(ShapeCase{"RoundedUp", 50, 3, 17},
                                            ShapeCase{"LessThanOneLine", 2, 3, 1},
-                                           ShapeCase{"Exact", 12, 4, 3},
-                                           ShapeCase{"Zero", 0, 3, 0},
+                                           ShapeCase{"Exact", 12, 4, 3}, ShapeCase{"Zero", 0, 3, 0},
                                            ShapeCase{"Negative", -5, 3, 0}),
                          [](const ::testing::TestParamInfo<ShapeCase> &info) {
                              return info.param.name;
@@ -219,15 +219,14 @@ TEST_P(BlockRefusalTest, RefusesWithoutComputing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BlockRefusalTest,
-    ::testing::Values(
-        RefusalCase{"ZeroColumns", 0, 50, Language::Russian,
-                    "Число колонок должно быть больше нуля"},
-        RefusalCase{"NegativeColumns", -3, 50, Language::English,
-                    "The number of columns must be greater than zero"},
-        RefusalCase{"HugeAmount", 3, 2147483647, Language::English,
-                    "Too many keys for one calculation"},
-        RefusalCase{"HugeColumns", 2147483647, 1, Language::Russian,
-                    "Слишком много ключей для одного расчёта"}),
+    ::testing::Values(RefusalCase{"ZeroColumns", 0, 50, Language::Russian,
+                                  "Число колонок должно быть больше нуля"},
+                      RefusalCase{"NegativeColumns", -3, 50, Language::English,
+                                  "The number of columns must be greater than zero"},
+                      RefusalCase{"HugeAmount", 3, 2147483647, Language::English,
+                                  "Too many keys for one calculation"},
+                      RefusalCase{"HugeColumns", 2147483647, 1, Language::Russian,
+                                  "Слишком много ключей для одного расчёта"}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
 
 TEST(KeyChainTest, MovesOnAfterFourGroups)
@@ -273,11 +272,11 @@ TEST_P(HandTypedStartTest, ReadsOnlyWhatIsThere)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HandTypedStartTest,
-    ::testing::Values(
-        HandTypedStartCase{"Empty", u"", u"0000000000000000"},
-        HandTypedStartCase{"Short", u"FFFF12", u"FFFF120000000000"},
-        HandTypedStartCase{"LowerCase", u"7cd22c2576e4ee3c", u"7CD22C2576E4EE3C"},
-        HandTypedStartCase{"OtherCharacters", u"ZZZZ-12Ж FFFF?", u"000001200FFFF000"}),
+    ::testing::Values(HandTypedStartCase{"Empty", u"", u"0000000000000000"},
+                      HandTypedStartCase{"Short", u"FFFF12", u"FFFF120000000000"},
+                      HandTypedStartCase{"LowerCase", u"7cd22c2576e4ee3c", u"7CD22C2576E4EE3C"},
+                      HandTypedStartCase{"OtherCharacters", u"ZZZZ-12Ж FFFF?",
+                                         u"000001200FFFF000"}),
     [](const ::testing::TestParamInfo<HandTypedStartCase> &info) { return info.param.name; });
 
 TEST(KeyChainTest, GroupValuesMapOntoTheWholeAlphabet)
@@ -306,8 +305,7 @@ TEST_P(ColumnLimitTest, DividesTheLineWidth)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ColumnLimitTest,
-    ::testing::Values(ColumnLimitCase{"Default", 16, 2, 48},
-                      ColumnLimitCase{"Longest", 512, 32, 1},
+    ::testing::Values(ColumnLimitCase{"Default", 16, 2, 48}, ColumnLimitCase{"Longest", 512, 32, 1},
                       ColumnLimitCase{"Shortest", 5, 0, 128},
                       ColumnLimitCase{"WiderThanLine", 512, 600, 1},
                       ColumnLimitCase{"ZeroWidth", 16, -19, std::nullopt},

@@ -63,12 +63,12 @@ TEST_P(Windows1251Test, OneBytePerCharacter)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Windows1251Test,
-    ::testing::Values(
-        EncodingCase{"Ascii", QStringLiteral("Az09~"), QByteArray("Az09~")},
-        EncodingCase{"CyrillicRange", QStringLiteral("АЯая"), QByteArray("\xC0\xDF\xE0\xFF")},
-        EncodingCase{"UpperHalfTable", QStringLiteral("Ёё№€Ђ™"),
-                     QByteArray("\xA8\xB8\xB9\x88\x80\x99")},
-        EncodingCase{"Unmappable", QStringLiteral("é\u0098ä"), QByteArray("???")},
-        EncodingCase{"SurrogatePairIsOneCharacter", QStringLiteral("a\U0001F600b"),
-                     QByteArray("a?b")}),
+    ::testing::Values(EncodingCase{"Ascii", QStringLiteral("Az09~"), QByteArray("Az09~")},
+                      EncodingCase{"CyrillicRange", QStringLiteral("АЯая"),
+                                   QByteArray("\xC0\xDF\xE0\xFF")},
+                      EncodingCase{"UpperHalfTable", QStringLiteral("Ёё№€Ђ™"),
+                                   QByteArray("\xA8\xB8\xB9\x88\x80\x99")},
+                      EncodingCase{"Unmappable", QStringLiteral("é\u0098ä"), QByteArray("???")},
+                      EncodingCase{"SurrogatePairIsOneCharacter", QStringLiteral("a\U0001F600b"),
+                                   QByteArray("a?b")}),
     [](const ::testing::TestParamInfo<EncodingCase> &info) { return info.param.name; });

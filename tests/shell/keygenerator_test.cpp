@@ -78,8 +78,10 @@ void KeyGeneratorTest::defaultBlockIsReproducible()
     QVERIFY(form->textPanel()->isVisible());
     const QStringList lines = memoLines(*form);
     QCOMPARE(lines.size(), 17);
-    QCOMPARE(lines[0], QStringLiteral("   1.tasvbdxheefk8sqr   18.pkvfprpnit4gaajn   35.vxlx6rqeurvk6orz  "));
-    QCOMPARE(lines[16], QStringLiteral("  17.hef5ezngveobhffh   34.h4ymyvzudrmuvvcv   51.wxndjybrhx5pp4lt  "));
+    QCOMPARE(lines[0],
+             QStringLiteral("   1.tasvbdxheefk8sqr   18.pkvfprpnit4gaajn   35.vxlx6rqeurvk6orz  "));
+    QCOMPARE(lines[16],
+             QStringLiteral("  17.hef5ezngveobhffh   34.h4ymyvzudrmuvvcv   51.wxndjybrhx5pp4lt  "));
     pressCalculate(*form);
     QCOMPARE(memoLines(*form), lines);
 }
@@ -123,9 +125,12 @@ void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("random") << "RadioButton5" << R"(^0\.25000000000000000$)";
-    QTest::newRow("date") << "RadioButton7" << R"(^\d\d\.\d\d\.\d{4}$)";
-    QTest::newRow("date and time") << "RadioButton8" << R"(^\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d$)";
+    QTest::newRow("random") << "RadioButton5"
+                            << R"(^0\.25000000000000000$)";
+    QTest::newRow("date") << "RadioButton7"
+                          << R"(^\d\d\.\d\d\.\d{4}$)";
+    QTest::newRow("date and time") << "RadioButton8"
+                                   << R"(^\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d$)";
 }
 
 void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts()
