@@ -15,7 +15,8 @@ public:
 
     Md5TextWriter();
     // Writes the digest text of bytes into out, which holds at least MaxLength characters,
-    // and returns its length.
+    // and returns its length. out may be the very buffer bytes points into: the bytes are
+    // digested before anything is written, which lets a hash chain advance in place.
     qsizetype write(QByteArrayView bytes, char *out);
 
 private:
