@@ -146,7 +146,7 @@ QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, K
         amount += columns - amount % columns;
     const int rows = static_cast<int>(std::max<qint64>(amount / columns, 0));
     const int spaces = std::max(settings.spaces, 0);
-    const qint64 keyWidth = std::max(settings.keyLength, 0) + spaces + LongestNumberText;
+    const qint64 keyWidth = qint64{std::max(settings.keyLength, 0)} + spaces + LongestNumberText;
     if (qint64{rows} * columns > BlockCharacterLimit / keyWidth)
         throw CalculationError(BlockTooLarge.text(settings.language).toStdString());
     const QString separator(spaces, u' ');
@@ -172,8 +172,9 @@ QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, K
 
 std::optional<int> columnLimit(int keyLength, int spaces)
 {
-    const int width = spaces + keyLength + 3;
+    // 64 bits: typed values may reach the ends of the 32-bit range.
+    const qint64 width = qint64{spaces} + keyLength + 3;
     if (width <= 0)
         return std::nullopt;
-    return std::max(LineLimit / width, 1);
+    return static_cast<int>(std::max<qint64>(LineLimit / width, 1));
 }

@@ -308,6 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColumnLimitCase{"Default", 16, 2, 48}, ColumnLimitCase{"Longest", 512, 32, 1},
                       ColumnLimitCase{"Shortest", 5, 0, 128},
                       ColumnLimitCase{"WiderThanLine", 512, 600, 1},
+                      ColumnLimitCase{"LargestSpaces", 512, 2147483647, 1},
+                      ColumnLimitCase{"SmallestSpaces", 16, -2147483647 - 1, std::nullopt},
                       ColumnLimitCase{"ZeroWidth", 16, -19, std::nullopt},
                       ColumnLimitCase{"NegativeWidth", 16, -100, std::nullopt}),
     [](const ::testing::TestParamInfo<ColumnLimitCase> &info) { return info.param.name; });
