@@ -3,6 +3,8 @@
 
 #include "format/numbers.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 ThousandYearsSeconds = 1000 * YearSeconds;
 constexpr qint64 MillionYearsSeconds = 1000 * ThousandYearsSeconds;

@@ -122,7 +122,7 @@ TMainForm::TMainForm(QWidget *parent)
     for (QLineEdit *field : m_pageControl1->findChildren<QLineEdit *>())
         field->installEventFilter(this);
 
-    m_aboutForm = new TAboutForm(*m_random, this);
+    m_aboutForm = std::make_unique<TAboutForm>(*m_random);
 
     setMinimumSize(900, 700);
     resize(900, 720);
@@ -486,7 +486,8 @@ void TMainForm::setLanguage(Language language)
 void TMainForm::LanguageChange()
 {
     for (const CaptionText &caption : CaptionTexts) {
-        QWidget *control = findChild<QWidget *>(QString::fromLatin1(caption.control));
+        QWidget *control =
+            centralWidget()->findChild<QWidget *>(QString::fromLatin1(caption.control));
         const QString text = caption.text.text(m_state.LangIndex);
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setText(text);

@@ -49,7 +49,7 @@ public:
     RandomSource &random() const { return *m_random; }
     // Tests put a predictable source in its place.
     void setRandomSource(std::unique_ptr<RandomSource> source);
-    TAboutForm *aboutForm() const { return m_aboutForm; }
+    TAboutForm *aboutForm() const { return m_aboutForm.get(); }
 
     void setChartHeight(int height);
     void showMessage(const QString &text);
@@ -111,6 +111,7 @@ private:
     QAction *m_n5 = nullptr;
     QAction *m_english = nullptr;
     std::unique_ptr<RandomSource> m_random;
-    TAboutForm *m_aboutForm = nullptr;
+    // A window of its own, not a child: its controls share design names with the main window's.
+    std::unique_ptr<TAboutForm> m_aboutForm;
     std::array<MethodPage *, 13> m_pages{};
 };

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdio>
 #include <locale.h>
 #include <random>
 #include <stdlib.h>
@@ -32,12 +33,17 @@ QString randomText(std::mt19937_64 &random)
     return text;
 }
 
-// Reads back a number text; the C library's own reading follows the locale that the test
-// application took from the environment, so it is pinned to "C" here.
+// The C library reads and writes numbers in the locale that the test application took from
+// the environment; the checks here pin it to "C".
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
 long double readBack(const QString &text)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtold_l(text.toLatin1().constData(), nullptr, cLocale);
+    return strtold_l(text.toLatin1().constData(), nullptr, cLocale());
 }
 
 // Any finite extended real: a random 64-bit mantissa at a random binary exponent, most of them
@@ -64,6 +70,23 @@ TEST(NumberProperties, ReadersAcceptAnyText)
             EXPECT_GE(ReadInt(text), 0) << text.toStdString();
         }
     }
+}
+
+TEST(NumberProperties, ReadRealGivesBackEveryWrittenExtendedReal)
+{
+    // 21 significant digits identify every 64-bit mantissa.
+    const locale_t previous = uselocale(cLocale());
+    std::mt19937_64 random(Seed);
+    for (int i = 0; i < Iterations; ++i) {
+        const long double x = randomFinite(random);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.20Le", x);
+        const long double back = ReadReal(QString::fromLatin1(text));
+        EXPECT_EQ(back, x) << text;
+        if (back != x)
+            break;
+    }
+    uselocale(previous);
 }
 
 TEST(NumberProperties, ChisloKeepsItsWidths)

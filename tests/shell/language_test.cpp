@@ -195,6 +195,11 @@ void LanguageTest::aboutWindowStartsOnTheLicence()
     QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Лицензия"));
     QCOMPARE(pages->tabText(0), QStringLiteral("О программе"));
     QVERIFY(!form->aboutForm()->findChild<QWidget *>(QStringLiteral("Memo1"))->property("plainText").toString().isEmpty());
+    // The about window's labels share design names with the main window's pages, but the
+    // language switch leaves them alone.
+    form->setLanguage(Language::English);
+    auto *version = form->aboutForm()->findChild<QLabel *>(QStringLiteral("Label1"));
+    QCOMPARE(version->text(), QStringLiteral("Version 5.0."));
 }
 
 QTEST_MAIN(LanguageTest)

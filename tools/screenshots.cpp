@@ -1,0 +1,75 @@
+// Kestrune — renders a screenshot of every page after a typical Calculate, and of the about
+// window, into a folder (docs/screenshots by default). Run under a real display or Xvfb.
+#include "shell/aboutform.h"
+#include "shell/application.h"
+#include "shell/mainform.h"
+#include "shell/messages.h"
+#include "shell/pagecontrol.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Typical inputs of the pages that need one before Calculate.
+void prepareInputs(TMainForm &form, int method, const QString &sampleFile)
+{
+    if (method == 4) {
+        if (auto *file = form.findChild<QLineEdit *>(QStringLiteral("StFile")))
+            file->setText(sampleFile);
+    } else if (method == 5) {
+        if (auto *speed = form.findChild<QComboBox *>(QStringLiteral("ComboBox6")))
+            speed->setCurrentText(QStringLiteral("100"));
+    }
+}
+
+void settle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    Messages::startRecording();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QStringLiteral("docs/screenshots");
+    const QString sampleFile = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                        : QStringLiteral("README.md");
+    QDir().mkpath(folder);
+
+    TMainForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    settle(300);
+    for (int method = 1; method <= 12; ++method) {
+        QTabBar *tabs = form.pageControl()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(method - 1).center());
+        prepareInputs(form, method, sampleFile);
+        form.BitBtn1Click();
+        settle(method == 4 || method == 10 ? 1500 : 300);
+        const QString letter(QChar(u'a' + method - 1));
+        form.grab().save(QStringLiteral("%1/page-%2.png").arg(folder, letter));
+    }
+    form.setLanguage(Language::English);
+    QTabBar *tabs = form.pageControl()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    form.BitBtn1Click();
+    settle(300);
+    form.grab().save(folder + QStringLiteral("/page-a-english.png"));
+
+    TAboutForm *about = form.aboutForm();
+    QTimer::singleShot(1500, about, [about, folder] {
+        about->grab().save(folder + QStringLiteral("/about.png"));
+        about->accept();
+    });
+    about->exec();
+    return 0;
+}
