@@ -1,0 +1,237 @@
+// Kestrune tests — page "g" on the real window: seed sources, couplings, column limit and
+// the key block in the text panel.
+#include "support/formfixture.h"
+
+#include "calc/md5.h"
+#include "shell/messages.h"
+#include "shell/pages/keygeneratorpage.h"
+#include "support/scriptedrandom.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+constexpr int KeyGeneratorTab = 6;
+const QString StartDigest = QStringLiteral("7CD22C2576E4EE3CEA1B626C945B3D"); // md5 "Ferrovane(tm)"
+
+QStringList memoLines(const TMainForm &form)
+{
+    const QString text = form.textPanel()->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QLineEdit *edit(const TMainForm &form, const char *name)
+{
+    return form.findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+QAbstractButton *button(const TMainForm &form, const char *name)
+{
+    return form.findChild<QAbstractButton *>(QString::fromLatin1(name));
+}
+
+QComboBox *combo(const TMainForm &form, const char *name)
+{
+    return form.findChild<QComboBox *>(QString::fromLatin1(name));
+}
+} // namespace
+
+class KeyGeneratorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+
+    void startsWithTheDefaultDigestAndChain();
+    void defaultBlockIsReproducible();
+    void seedTextDrivesTheDigest();
+    void masterKeyIsMaskedAndKeepsFortyCharacters();
+    void clockAndRandomSourcesWriteTheirTexts_data();
+    void clockAndRandomSourcesWriteTheirTexts();
+    void checkBoxCouplings();
+    void columnLimitFollowsLengthAndSpaces();
+    void unusableColumnInputIsRefused();
+    void noGroupLeavesTheTextPanelEmpty();
+};
+
+void KeyGeneratorTest::startsWithTheDefaultDigestAndChain()
+{
+    const auto form = makeShownForm();
+    QCOMPARE(edit(*form, "Edit1")->text(), QString());
+    QCOMPARE(edit(*form, "Edit2")->text(), StartDigest);
+    QVERIFY(button(*form, "RadioButton6")->isChecked());
+    const auto *page = qobject_cast<KeyGeneratorPage *>(form->page(7));
+    QVERIFY(page);
+    QCOMPARE(page->keyChain().link(), StartDigest.toLatin1());
+    QCOMPARE(page->keyChain().position(), 1);
+}
+
+void KeyGeneratorTest::defaultBlockIsReproducible()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    QVERIFY(form->textPanel()->isVisible());
+    const QStringList lines = memoLines(*form);
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines[0],
+             QStringLiteral("   1.tasvbdxheefk8sqr   18.pkvfprpnit4gaajn   35.vxlx6rqeurvk6orz  "));
+    QCOMPARE(lines[16],
+             QStringLiteral("  17.hef5ezngveobhffh   34.h4ymyvzudrmuvvcv   51.wxndjybrhx5pp4lt  "));
+    pressCalculate(*form);
+    QCOMPARE(memoLines(*form), lines);
+}
+
+void KeyGeneratorTest::seedTextDrivesTheDigest()
+{
+    const auto form = makeShownForm();
+    QLineEdit *seed = edit(*form, "Edit1");
+    seed->insert(QStringLiteral("Пароль"));
+    QCOMPARE(edit(*form, "Edit2")->text(), QStringLiteral("8F8E03BD59A7C67DC4428B3E73D5E"));
+    seed->clear();
+    QCOMPARE(edit(*form, "Edit2")->text(), StartDigest);
+}
+
+void KeyGeneratorTest::masterKeyIsMaskedAndKeepsFortyCharacters()
+{
+    const auto form = makeShownForm();
+    QLineEdit *seed = edit(*form, "Edit1");
+    QLineEdit *digest = edit(*form, "Edit2");
+    QCOMPARE(seed->echoMode(), QLineEdit::Password);
+    const QString typed = QStringLiteral("0123456789").repeated(4) + QStringLiteral("tail!");
+    QTest::keyClicks(seed, typed);
+    QCOMPARE(digest->text(), md5(typed));
+
+    button(*form, "RadioButton7")->click();
+    QCOMPARE(seed->echoMode(), QLineEdit::Normal);
+    QVERIFY(seed->text() != typed);
+
+    button(*form, "RadioButton6")->click();
+    QCOMPARE(seed->echoMode(), QLineEdit::Password);
+    QCOMPARE(seed->text(), typed.left(40));
+    QCOMPARE(digest->text(), md5(typed.left(40)));
+
+    // Choosing the same source again keeps a start typed by hand.
+    digest->setText(QStringLiteral("FFFF"));
+    button(*form, "RadioButton6")->click();
+    QCOMPARE(digest->text(), QStringLiteral("FFFF"));
+}
+
+void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("random") << "RadioButton5"
+                            << R"(^0\.25000000000000000$)";
+    QTest::newRow("date") << "RadioButton7"
+                          << R"(^\d\d\.\d\d\.\d{4}$)";
+    QTest::newRow("date and time") << "RadioButton8"
+                                   << R"(^\d\d\.\d\d\.\d{4} - \d\d:\d\d:\d\d$)";
+}
+
+void KeyGeneratorTest::clockAndRandomSourcesWriteTheirTexts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, pattern);
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<ScriptedRandom>(std::vector<double>{0.25}));
+    button(*form, source.toLatin1().constData())->click();
+    const QString seed = edit(*form, "Edit1")->text();
+    QVERIFY2(QRegularExpression(pattern).match(seed).hasMatch(), qPrintable(seed));
+    QCOMPARE(edit(*form, "Edit1")->echoMode(), QLineEdit::Normal);
+    QCOMPARE(edit(*form, "Edit2")->text(), md5(seed));
+}
+
+void KeyGeneratorTest::checkBoxCouplings()
+{
+    const auto form = makeShownForm();
+    const auto box = [&form](const char *name) { return button(*form, name); };
+    box("CheckBox13")->click();
+    box("CheckBox22")->click();
+    box("CheckBox20")->click();
+    QVERIFY(box("CheckBox13")->isChecked());
+    QVERIFY(box("CheckBox20")->isChecked());
+    QVERIFY(!box("CheckBox22")->isChecked());
+
+    box("CheckBox17")->click();
+    QVERIFY(!box("CheckBox15")->isChecked());
+    box("CheckBox18")->click();
+    QVERIFY(box("CheckBox15")->isChecked());
+    QVERIFY(!box("CheckBox17")->isEnabled());
+    QVERIFY(!box("CheckBox18")->isEnabled());
+    box("CheckBox15")->click();
+    QVERIFY(!box("CheckBox17")->isChecked());
+    QVERIFY(!box("CheckBox18")->isChecked());
+    QVERIFY(box("CheckBox17")->isEnabled());
+    box("CheckBox15")->click();
+    QVERIFY(box("CheckBox17")->isChecked());
+    QVERIFY(box("CheckBox18")->isChecked());
+    QVERIFY(!box("CheckBox18")->isEnabled());
+
+    box("CheckBox19")->click();
+    QVERIFY(!box("CheckBox21")->isEnabled());
+    box("CheckBox19")->click();
+    QVERIFY(box("CheckBox21")->isEnabled());
+}
+
+void KeyGeneratorTest::columnLimitFollowsLengthAndSpaces()
+{
+    const auto form = makeShownForm();
+    QComboBox *columns = combo(*form, "ComboBox3");
+    QCOMPARE(columns->count(), 3);
+    combo(*form, "ComboBox4")->setEditText(QStringLiteral("32"));
+    combo(*form, "ComboBox1")->setCurrentText(QStringLiteral("512"));
+    QCOMPARE(columns->count(), 1);
+    QCOMPARE(columns->currentText(), QStringLiteral("1"));
+    combo(*form, "ComboBox1")->setCurrentText(QStringLiteral("16"));
+    combo(*form, "ComboBox4")->setEditText(QStringLiteral("2"));
+    QCOMPARE(columns->count(), 48);
+    QCOMPARE(columns->currentText(), QStringLiteral("48"));
+
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    const QStringList lines = memoLines(*form);
+    QCOMPARE(lines.size(), 2); // 50 keys rounded up to two lines of 48
+    QCOMPARE(lines[1].size(), 1 + 48 * (4 + 16 + 2));
+    QCOMPARE(lines[1].right(22).left(4), QStringLiteral(" 96."));
+}
+
+void KeyGeneratorTest::unusableColumnInputIsRefused()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    QVERIFY(!memoLines(*form).isEmpty());
+
+    // A spaces value that leaves no width to divide by keeps the offered columns.
+    combo(*form, "ComboBox4")->setEditText(QStringLiteral("-19"));
+    QCOMPARE(combo(*form, "ComboBox3")->count(), 3);
+    QCOMPARE(combo(*form, "ComboBox3")->currentText(), QStringLiteral("3"));
+
+    combo(*form, "ComboBox3")->setEditText(QStringLiteral("0"));
+    Messages::takeRecorded();
+    pressCalculate(*form);
+    QCOMPARE(Messages::takeRecorded(),
+             QStringList{QStringLiteral("Число колонок должно быть больше нуля.")});
+    QVERIFY(memoLines(*form).isEmpty());
+}
+
+void KeyGeneratorTest::noGroupLeavesTheTextPanelEmpty()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    button(*form, "CheckBox13")->click();
+    button(*form, "CheckBox14")->click();
+    Messages::takeRecorded();
+    pressCalculate(*form);
+    QVERIFY(memoLines(*form).isEmpty());
+    QVERIFY(Messages::takeRecorded().isEmpty());
+}
+
+QTEST_MAIN(KeyGeneratorTest)
+#include "keygenerator_test.moc"
