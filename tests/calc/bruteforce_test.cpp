@@ -318,12 +318,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ProbabilityDigitsTest,
                                            DigitsCase{1e-15, "0.00000000000000"},
                                            DigitsCase{0, "0.00000000000000"}));
 
-struct AlphabetCase {
+struct AlfavitCountCase {
     std::array<bool, 9> checked;
     int size;
 };
 
-class AlfavitCountTest : public ::testing::TestWithParam<AlphabetCase> {};
+class AlfavitCountTest : public ::testing::TestWithParam<AlfavitCountCase> {};
 
 TEST_P(AlfavitCountTest, AddsTheBoxesOrTakesTheWholeSet)
 {
@@ -333,8 +333,8 @@ TEST_P(AlfavitCountTest, AddsTheBoxesOrTakesTheWholeSet)
 INSTANTIATE_TEST_SUITE_P(
     Table, AlfavitCountTest,
     ::testing::Values(
-        AlphabetCase{{}, 0},
-        AlphabetCase{{true, false, true, false, false, false, false, false, false}, 36},
-        AlphabetCase{{true, true, true, true, true, true, true, false, false}, 161},
-        AlphabetCase{{true, false, true, false, false, false, false, true, false}, 224},
-        AlphabetCase{{false, false, false, false, false, false, false, true, true}, 256}));
+        AlfavitCountCase{{}, 0},
+        AlfavitCountCase{{true, false, true, false, false, false, false, false, false}, 36},
+        AlfavitCountCase{{true, true, true, true, true, true, true, false, false}, 161},
+        AlfavitCountCase{{true, false, true, false, false, false, false, true, false}, 224},
+        AlfavitCountCase{{false, false, false, false, false, false, false, true, true}, 256}));

@@ -77,17 +77,17 @@ TEST(TesselWalkTest, RingOneRunsClockwiseFromTheTop)
     }
 }
 
-struct SizeCase {
+struct TesselSizeCase {
     const char *caption;
     int rings;
     int highest;
 };
 
-class TesselNumberingTest : public ::testing::TestWithParam<SizeCase> {};
+class TesselNumberingTest : public ::testing::TestWithParam<TesselSizeCase> {};
 
 TEST_P(TesselNumberingTest, NumbersEveryCellOnceRingByRing)
 {
-    const SizeCase &c = GetParam();
+    const TesselSizeCase &c = GetParam();
     const int s = 9;
     const QPoint centre(300, 200);
     const std::vector<Cell> cells = TesselWalk(centre, c.rings, s);
@@ -114,10 +114,10 @@ TEST_P(TesselNumberingTest, NumbersEveryCellOnceRingByRing)
 
 INSTANTIATE_TEST_SUITE_P(
     EightSizes, TesselNumberingTest,
-    ::testing::Values(SizeCase{"Tessel 24", 3, 36}, SizeCase{"Tessel 48", 4, 60},
-                      SizeCase{"Tessel 78", 5, 90}, SizeCase{"Tessel 114", 6, 126},
-                      SizeCase{"Tessel 156", 7, 168}, SizeCase{"Tessel 204", 8, 216},
-                      SizeCase{"Tessel 258", 9, 270}, SizeCase{"Tessel 318", 10, 330}));
+    ::testing::Values(TesselSizeCase{"Tessel 24", 3, 36}, TesselSizeCase{"Tessel 48", 4, 60},
+                      TesselSizeCase{"Tessel 78", 5, 90}, TesselSizeCase{"Tessel 114", 6, 126},
+                      TesselSizeCase{"Tessel 156", 7, 168}, TesselSizeCase{"Tessel 204", 8, 216},
+                      TesselSizeCase{"Tessel 258", 9, 270}, TesselSizeCase{"Tessel 318", 10, 330}));
 
 struct AnchorCase {
     const char *name;
