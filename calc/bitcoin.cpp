@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-const Bilingual TimeLimitText{u" Предел времени", u" Time limit"};
 const Bilingual NegativeInputText{u" Отрицательные данные", u" Negative input"};
 const Bilingual ZeroRewardMessage{u"«Награда на блок» должна быть числом больше нуля",
                                   u"\"Награда на блок\" (reward per block) must be a number "

@@ -28,8 +28,6 @@ struct MiningInput {
 using MiningRow = std::array<QString, 4>;
 using MiningTable = std::array<MiningRow, MiningRowsWritten>;
 
-// The time cell of a row whose seconds do not fit a signed 64-bit count.
-extern const Bilingual TimeLimitText;
 // The time cell when the difficulty, hash rate or reward is negative: no time can follow.
 extern const Bilingual NegativeInputText;
 // The error when the reward per block reads as zero (an unreadable text reads so too).

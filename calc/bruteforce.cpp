@@ -8,7 +8,6 @@
 
 namespace {
 constexpr Bilingual InstantText{u" Мгновение!", u" Instant!"};
-constexpr Bilingual TimeLimitText{u" Предел времени", u" Time limit"};
 
 constexpr int MaxTimeRows = 255;
 constexpr qsizetype AlphabetDigitsWindow = 16; // only this head of the alphabet text counts

@@ -1,5 +1,7 @@
-// Kestrune — the two Cyrillic single-byte code pages the file statistics can show.
+// Kestrune — the two Cyrillic single-byte code pages.
 #include "calc/codepages.h"
+
+#include <QList>
 
 // clang-format off
 const std::array<char16_t, 128> Windows1251Upper = {
@@ -28,4 +30,29 @@ const std::array<quint8, 128> KoiToWin = {
 QChar windows1251Character(quint8 code)
 {
     return code < 128 ? QChar(code) : QChar(Windows1251Upper[code - 128u]);
+}
+
+namespace {
+char windows1251Byte(char32_t character)
+{
+    if (character < 0x80)
+        return static_cast<char>(character);
+    for (std::size_t index = 0; index < Windows1251Upper.size(); ++index) {
+        // The placeholder shown for the unassigned byte is no character of the code page.
+        if (Windows1251Upper[index] == character && character != UnassignedCharacter)
+            return static_cast<char>(0x80 + index);
+    }
+    return '?';
+}
+} // namespace
+
+QByteArray toWindows1251(QStringView text)
+{
+    // toUcs4 joins surrogate pairs and turns a lone surrogate into U+FFFD, which has no byte.
+    const QList<uint> characters = text.toUcs4();
+    QByteArray bytes;
+    bytes.reserve(characters.size());
+    for (const uint character : characters)
+        bytes.append(windows1251Byte(static_cast<char32_t>(character)));
+    return bytes;
 }

@@ -1,7 +1,10 @@
-// Kestrune — the two Cyrillic single-byte code pages the file statistics can show.
+// Kestrune — the two Cyrillic single-byte code pages: Windows-1251, in which the program's
+// texts are single bytes, and KOI8-R, which the file statistics can show.
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
+#include <QStringView>
 #include <QtGlobal>
 #include <array>
 
@@ -18,3 +21,7 @@ extern const std::array<quint8, 128> KoiToWin;
 
 // The character of a Windows-1251 byte.
 QChar windows1251Character(quint8 code);
+
+// One byte per character (a surrogate pair is one character); a character the code page
+// cannot hold becomes '?', as a single-byte conversion without best fit writes it.
+QByteArray toWindows1251(QStringView text);

@@ -1,7 +1,7 @@
 // Kestrune — a text written as the hexadecimal codes of its characters.
 #include "calc/hexcodes.h"
 
-#include "calc/cp1251.h"
+#include "calc/codepages.h"
 
 QString hexCodes(QStringView text)
 {

@@ -1,7 +1,7 @@
 // Kestrune — the key generator.
 #include "calc/keygen.h"
 
-#include "calc/windows1251.h"
+#include "calc/codepages.h"
 #include "format/errors.h"
 
 #include <array>

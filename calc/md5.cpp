@@ -1,7 +1,7 @@
 // Kestrune — the MD5 digest text.
 #include "calc/md5.h"
 
-#include "calc/windows1251.h"
+#include "calc/codepages.h"
 
 namespace {
 constexpr char HexDigits[] = "0123456789ABCDEF";

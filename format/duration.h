@@ -16,6 +16,9 @@ inline constexpr qint64 HourSeconds = 3590;     // a 24th of the sidereal day, r
 // years); index 0 is unused.
 extern const std::array<quint32, 8> DurationColours;
 
+// What a time table writes instead of a duration beyond the largest it can word.
+inline constexpr Bilingual TimeLimitText{u" Предел времени", u" Time limit"};
+
 // N as decimal text with a leading "0" when it has one digit.
 QString StrTime(qint32 n);
 // N as plain decimal text.

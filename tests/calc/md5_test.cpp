@@ -1,7 +1,7 @@
 // Kestrune tests — the MD5 digest text and the Windows-1251 bytes it digests. Expected
 // digests come from tests/support/keygen_reference.py (Python's hashlib).
 #include "calc/md5.h"
-#include "calc/windows1251.h"
+#include "calc/codepages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Kestrune tests — Windows-1251 bytes and the page's hexadecimal converter.
-#include "calc/cp1251.h"
+#include "calc/codepages.h"
 #include "calc/hexcodes.h"
 
 #include <gtest/gtest.h>
