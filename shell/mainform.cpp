@@ -227,7 +227,9 @@ void TMainForm::buildRightPanel(QWidget *central)
     outputLayout->setContentsMargins(6, 2, 6, 6);
 
     m_stringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), m_groupBox2);
-    m_stringGrid1->setFont(pixelFont(QStringLiteral("Courier New"), 15));
+    // The table was laid out for a 15-pixel cell height, which is a 13-pixel em: eight pixels
+    // per character, so a 24-character number fills its 194-pixel column exactly.
+    m_stringGrid1->setFont(pixelFont(QStringLiteral("Courier New"), 13));
     m_stringGrid1->verticalHeader()->setDefaultSectionSize(17);
     m_stringGrid1->verticalHeader()->setMinimumSectionSize(17);
     m_stringGrid1->setItemDelegate(new OutputCellDelegate(

@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
         QTabBar *tabs = form.pageControl()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(method - 1).center());
         prepareInputs(form, method, sampleFile);
+        // Let the method switch repaint first: a repaint of the splitter redraws the strip.
+        settle(200);
         form.BitBtn1Click();
         settle(method == 4 || method == 10 ? 1500 : 300);
         const QString letter(QChar(u'a' + method - 1));
