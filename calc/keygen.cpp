@@ -28,7 +28,6 @@ constexpr Stretch LowerCase{37, 62};
 constexpr Stretch SpecialFirst{63, 70};
 constexpr Stretch SpecialSecond{71, 83};
 
-constexpr int GroupsPerLink = 4;
 constexpr int GroupDigits = 4;
 constexpr int LastGroupPosition = 13;
 constexpr int GroupMaximum = 65535;
