@@ -5,30 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
-#include <algorithm>
 #include <cstdlib>
 
 namespace Canvas {
-
-void fillRect(QImage &image, const QRect &area, QRgb colour)
-{
-    Q_ASSERT(image.depth() == 32);
-    if (!area.isValid())
-        return; // QRect::intersected would turn an inverted rectangle the right way round
-    const QRect clipped = area.intersected(image.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
-    }
-}
-
-void drawRectangle(QImage &image, int left, int top, int right, int bottom, QRgb outline, QRgb fill)
-{
-    if (right <= left || bottom <= top)
-        return;
-    fillRect(image, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), outline);
-    fillRect(image, QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), fill);
-}
 
 // Bresenham's line.
 void drawLine(QImage &image, QPoint from, QPoint to, QRgb colour)
