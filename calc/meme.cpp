@@ -1,13 +1,13 @@
 // Kestrune — the meme-spread simulation.
 #include "calc/meme.h"
 
+#include "calc/canvas.h"
 #include "calc/colours.h"
 #include "calc/random.h"
 #include "format/numbers.h"
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 
 namespace Meme {
@@ -93,54 +93,22 @@ int groupOfColour(QRgb pixel)
     return 0;
 }
 
-// Fills the part of rect that lies on the bitmap.
-void fillRect(QImage &bitmap, const QRect &rect, QRgb colour)
-{
-    const QRect clipped = rect.intersected(bitmap.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
-    }
-}
-
-// A rectangle from (left, top) to (right, bottom), both exclusive, with a one-pixel outline.
-void drawRectangle(QImage &bitmap, int left, int top, int right, int bottom, QRgb outline,
-                   QRgb fill)
-{
-    if (right <= left || bottom <= top)
-        return;
-    fillRect(bitmap, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), outline);
-    fillRect(bitmap, QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), fill);
-}
-
 // The field frame; redrawing it wipes the agents of the previous frame.
 void drawField(QImage &bitmap)
 {
-    drawRectangle(bitmap, FieldLeft, FieldTop, bitmap.width() - FieldMargin,
-                  bitmap.height() - FieldMargin, Colours::Blue, Colours::Black);
+    Canvas::drawRectangle(bitmap, FieldLeft, FieldTop, bitmap.width() - FieldMargin,
+                          bitmap.height() - FieldMargin, Colours::Blue, Colours::Black);
 }
 
 void drawLegend(QImage &bitmap)
 {
-    for (int group = 1; group <= GroupCount; ++group) {
-        const int top = 20 * group + 10;
-        drawRectangle(bitmap, 10, top, 20, top + 10, Gray,
-                      GroupColours[static_cast<std::size_t>(group)]);
-    }
-    QPainter painter(&bitmap);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(QColor::fromRgb(Colours::Black));
+    const QFont font = Canvas::labelFont();
     for (int group = 1; group <= GroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
-        painter.setPen(QColor::fromRgb(GroupColours[g]));
-        const QString name = QString::fromUtf16(GroupNames[g]);
-        const QRect box = painter.fontMetrics().boundingRect(name);
-        painter.drawText(QRect(30, 20 * group + 10, box.width() + 2, box.height()),
-                         Qt::AlignLeft | Qt::AlignTop, name);
+        const int top = 20 * group + 10;
+        Canvas::drawRectangle(bitmap, 10, top, 20, top + 10, Gray, GroupColours[g]);
+        Canvas::drawText(bitmap, {30, top}, QString::fromUtf16(GroupNames[g]), font,
+                         GroupColours[g], Colours::Black);
     }
 }
 

@@ -1,17 +1,15 @@
 // Kestrune — the Tessel hexagonal code.
 #include "calc/tessel.h"
 
+#include "calc/canvas.h"
 #include "calc/colours.h"
 #include "calc/floodfill.h"
 #include "calc/random.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace Tessel {
 namespace {
@@ -72,60 +70,11 @@ void appendAnchorMarks(std::vector<Cell> &cells, QPoint anchor, int cellSize)
     }
 }
 
-void plot(QImage &image, int x, int y, QRgb colour)
-{
-    if (image.rect().contains(x, y))
-        image.setPixel(x, y, colour);
-}
-
-// Bresenham's line with both end points, clipped to the image pixel by pixel.
-void drawLine(QImage &image, QPoint from, QPoint to, QRgb colour)
-{
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    int error = dx + dy;
-    QPoint point = from;
-    while (true) {
-        plot(image, point.x(), point.y(), colour);
-        if (point == to)
-            return;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            point.rx() += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            point.ry() += stepY;
-        }
-    }
-}
-
-QFont bitmapFont(int pixels)
+QFont pixelFont(int pixels)
 {
     QFont font;
     font.setPixelSize(pixels);
-    // Pure colours only: the picture is read back pixel by pixel.
-    font.setStyleStrategy(QFont::NoAntialias);
     return font;
-}
-
-// Writes text with its top-left corner at topLeft on an opaque background.
-void writeText(QImage &image, QPoint topLeft, const QString &text, const QFont &font, QRgb colour,
-               QRgb background)
-{
-    if (text.isEmpty())
-        return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &image);
-    const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    painter.fillRect(box, QColor::fromRgb(background));
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 } // namespace
 
@@ -186,11 +135,12 @@ QRgb HexPrint(QImage &image, QPoint centre, int cellSize, const QString &label,
                                             {x0 - h, y},
                                             {x0, y0}}};
     for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner)
-        drawLine(image, outline[corner], outline[corner + 1], Colours::Black);
+        Canvas::drawLine(image, outline[corner], outline[corner + 1], Colours::Black);
 
     const QRgb fill = random.below(2) == 1 ? Colours::Black : Colours::White;
     floodFillSurface(image, {x0 + 3, y0 + 3}, Colours::White, fill);
-    writeText(image, {x0, y0 + 2}, label, bitmapFont(LabelPixels), Colours::Black, fill);
+    Canvas::drawText(image, {x0, y0 + 2}, label, pixelFont(LabelPixels), Colours::Black, fill,
+                     Canvas::TextSpill::ClippedToBox);
     return fill;
 }
 
@@ -201,7 +151,7 @@ void ShowTessel(QImage &image, const TesselInput &input, RandomSource &random)
     QRgb lastFill = Colours::White;
     for (const Cell &cell : TesselWalk(centre, input.rings, input.cellSize))
         lastFill = HexPrint(image, cell.centre, input.cellSize, cell.label, random);
-    writeText(image, HeadingTopLeft, HeadingText, bitmapFont(HeadingPixels), Colours::Blue,
-              lastFill);
+    Canvas::drawText(image, HeadingTopLeft, HeadingText, pixelFont(HeadingPixels), Colours::Blue,
+                     lastFill, Canvas::TextSpill::ClippedToBox);
 }
 } // namespace Tessel

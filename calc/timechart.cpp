@@ -1,11 +1,11 @@
 // Kestrune — the brute-force time chart.
 #include "calc/timechart.h"
 
+#include "calc/canvas.h"
 #include "calc/colours.h"
 #include "format/numbers.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include <QFont>
 #include <cmath>
 
 namespace {
@@ -18,62 +18,16 @@ constexpr int UnitWordGap = 2;    // unit words start right of their scale line 
 constexpr int UnitWordRise = 24;  // ... and this far above the bottom edge
 constexpr int TopSpace = 40;      // strip height not shared out among the bars
 
-// Pixel-exact drawing in the manner of the classic desktop canvas: a line leaves out its end
-// point, a rectangle covers [x1, x2) x [y1, y2) with a one-pixel black outline around its
-// fill, and text stands with its top left corner at the given point on an opaque
-// button-face background. Only axis-parallel lines are needed.
-class ChartCanvas {
-public:
-    explicit ChartCanvas(QImage &image) : m_painter(&image)
-    {
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
-        QFont font = m_painter.font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        m_painter.setFont(font);
-    }
+// Row numbers and unit words stand on the button face, in the default font.
+void drawLabel(QImage &bitmap, QPoint topLeft, const QString &text)
+{
+    Canvas::drawText(bitmap, topLeft, text, QFont(), Colours::Black, Colours::ButtonFace);
+}
 
-    void line(QPoint from, QPoint to)
-    {
-        const auto span = [](int a, int b) {
-            return b >= a ? std::pair{a, b - 1} : std::pair{b + 1, a};
-        };
-        if (from.y() == to.y()) {
-            const auto [left, right] = span(from.x(), to.x());
-            fill(QRect(QPoint(left, from.y()), QPoint(right, from.y())), Colours::Black);
-        } else {
-            const auto [top, bottom] = span(from.y(), to.y());
-            fill(QRect(QPoint(from.x(), top), QPoint(from.x(), bottom)), Colours::Black);
-        }
-    }
-
-    void rectangle(int x1, int y1, int x2, int y2, QRgb brush)
-    {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-        fill(area, Colours::Black);
-        fill(area.adjusted(1, 1, -1, -1), brush);
-    }
-
-    void text(QPoint topLeft, const QString &text)
-    {
-        const QFontMetrics metrics = m_painter.fontMetrics();
-        fill(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
-             Colours::ButtonFace);
-        m_painter.setPen(QColor::fromRgb(Colours::Black));
-        m_painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
-    }
-
-private:
-    void fill(const QRect &area, QRgb colour)
-    {
-        if (area.isValid())
-            m_painter.fillRect(area, QColor::fromRgb(colour));
-    }
-
-    QPainter m_painter;
-};
+void drawBar(QImage &bitmap, int top, int right, QRgb brush)
+{
+    Canvas::drawRectangle(bitmap, Margin, top, right, top + BarThickness, Colours::Black, brush);
+}
 
 // The first row after row 1 that lasts more than a year ends the chart.
 int barCount(const RowMarks &marks)
@@ -107,9 +61,8 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
     const int width = bitmap.width();
     const int height = bitmap.height();
     const int baseline = height - Margin;
-    ChartCanvas canvas(bitmap);
-    canvas.line({Margin, baseline}, {width - Margin, baseline});
-    canvas.line({Margin, baseline}, {Margin, Margin});
+    Canvas::drawLine(bitmap, {Margin, baseline}, {width - Margin, baseline}, Colours::Black);
+    Canvas::drawLine(bitmap, {Margin, baseline}, {Margin, Margin}, Colours::Black);
     if (!timeMode)
         return;
 
@@ -119,9 +72,9 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
     int x = width - ScaleRightGap;
     for (int unit = 5; unit >= 1; --unit) {
         ticks[static_cast<std::size_t>(unit)] = x;
-        canvas.line({x + Margin, baseline}, {x + Margin, Margin});
-        canvas.text({x + Margin + UnitWordGap, height - UnitWordRise},
-                    unitWord(unit + 1, language));
+        Canvas::drawLine(bitmap, {x + Margin, baseline}, {x + Margin, Margin}, Colours::Black);
+        drawLabel(bitmap, {x + Margin + UnitWordGap, height - UnitWordRise},
+                  unitWord(unit + 1, language));
         x /= 2;
     }
     if (height < TopSpace)
@@ -142,15 +95,13 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
         if (unit >= 1 && length <= 0)
             continue;
         const int top = barHeight * bar;
-        canvas.text({RowNumberX, top - RowNumberRise}, QString::number(bar));
-        canvas.rectangle(Margin, top, reference + Margin, top + BarThickness, Colours::White);
-        canvas.rectangle(Margin, top, static_cast<int>(length) + Margin, top + BarThickness,
-                         Colours::Blue);
+        drawLabel(bitmap, {RowNumberX, top - RowNumberRise}, QString::number(bar));
+        drawBar(bitmap, top, reference + Margin, Colours::White);
+        drawBar(bitmap, top, static_cast<int>(length) + Margin, Colours::Blue);
     }
 }
 
 void drawNoPictureNote(QImage &bitmap)
 {
-    ChartCanvas canvas(bitmap);
-    canvas.text({50, 50}, QStringLiteral("no picture"));
+    drawLabel(bitmap, {50, 50}, QStringLiteral("no picture"));
 }
