@@ -66,6 +66,8 @@ void nameControlsForAccessibility(QWidget *root)
         if (!widget->accessibleName().isEmpty() && !generated)
             continue;
         QString name = captionOf(widget).trimmed();
+        if (name.isEmpty())
+            name = widget->toolTip();
         name.remove(u'&');
         if (name.isEmpty() && (generated || qobject_cast<QAbstractButton *>(widget) ||
                                qobject_cast<QLineEdit *>(widget) ||

@@ -5,5 +5,5 @@ class QWidget;
 
 // Names each control below root that has no accessible name of its own: buttons and check
 // boxes by their caption, group boxes by their title, input fields by the label beside or
-// above them. Run again after the captions change language.
+// above them, anything else by its tool tip. Run again after the captions change language.
 void nameControlsForAccessibility(QWidget *root);

@@ -9,6 +9,10 @@
 #include "shell/stringgrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,6 +41,8 @@ private Q_SLOTS:
     void topSelectedRowIsNavyAndYellow();
     void resizeGivesChartHalfThePanel();
     void copiesSelectedRowsAsTabSeparatedText();
+    void enterInAFieldRunsCalculate();
+    void everyControlHasAnAccessibleName();
 };
 
 void MainFormTest::startsOnTheBruteForcePage()
@@ -312,6 +318,37 @@ void MainFormTest::copiesSelectedRowsAsTabSeparatedText()
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("2\t10")));
+}
+
+void MainFormTest::enterInAFieldRunsCalculate()
+{
+    const auto form = makeShownForm();
+    auto *speed = form->findChild<QComboBox *>(QStringLiteral("CBox1"));
+    QVERIFY(speed && speed->lineEdit());
+    speed->lineEdit()->setFocus();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Return);
+    QCOMPARE(outputTable(*form)->rowCountValue(), 9);
+    QCOMPARE(outputTable(*form)->cell(2, 1), QStringLiteral(" 00:04:16"));
+    // The typed text is taken as it is: Enter adds nothing to the list.
+    QCOMPARE(speed->count(), 27);
+}
+
+void MainFormTest::everyControlHasAnAccessibleName()
+{
+    const auto form = makeShownForm();
+    for (int index = 0; index < form->pageControl()->pageCount(); ++index) {
+        const QWidget *page = form->pageControl()->page(index);
+        for (const QWidget *control : page->findChildren<QWidget *>()) {
+            const bool input = qobject_cast<const QAbstractButton *>(control) ||
+                               qobject_cast<const QComboBox *>(control) ||
+                               qobject_cast<const QAbstractSlider *>(control) ||
+                               (qobject_cast<const QLineEdit *>(control) &&
+                                !qobject_cast<const QComboBox *>(control->parentWidget()));
+            if (input && control->isVisibleTo(page))
+                QVERIFY2(!control->accessibleName().isEmpty(),
+                         qPrintable(page->objectName() + u'/' + control->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(MainFormTest)
