@@ -33,6 +33,14 @@ qint64 residentKiB()
     return 0;
 }
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory grows under it
+// without any leak; there the soak checks for errors only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MeasuresMemory = false;
+#else
+constexpr bool MeasuresMemory = true;
+#endif
+
 int soakFrames()
 {
     const int frames = qEnvironmentVariableIntValue("KESTRUNE_SOAK_FRAMES");
@@ -97,7 +105,8 @@ void SoakTest::memeSimulationSurvivesMethodAndLanguageChanges()
           "the end",
           frames, settled, end);
     QVERIFY(Messages::takeRecorded().isEmpty());
-    QVERIFY2(end - settled < 16 * 1024, "memory kept growing while the simulation ran");
+    if (MeasuresMemory)
+        QVERIFY2(end - settled < 16 * 1024, "memory kept growing while the simulation ran");
     QCOMPARE(outputTable(*form)->rowCountValue(), 12);
 }
 
@@ -145,7 +154,8 @@ void SoakTest::fileAnalysisSurvivesManyCancels()
           restarts, settled, end);
     QVERIFY(Messages::takeRecorded().isEmpty());
     QCOMPARE(page->statistics().ByteTotal, quint64(48) * 1024 * 1024);
-    QVERIFY2(end - settled < 16 * 1024, "memory kept growing over the restarts");
+    if (MeasuresMemory)
+        QVERIFY2(end - settled < 16 * 1024, "memory kept growing over the restarts");
 }
 
 QTEST_MAIN(SoakTest)
