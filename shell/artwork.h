@@ -11,3 +11,6 @@ QPixmap smallLogoPicture();
 // The shield alone on a transparent square of the given size, for window and desktop icons.
 QImage programIconImage(int size);
 QIcon programIcon();
+
+// The picture shown above the fixed text.
+inline constexpr QSize Image3Size(321, 185);

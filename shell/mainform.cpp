@@ -27,8 +27,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,8 +45,6 @@ constexpr int LeftPanelWidth = 320;
 constexpr int MethodListHeight = 242;
 constexpr int ToolBarHeight = 33;
 constexpr int DesignChartHeight = 184;
-constexpr int Image3Width = 321;
-constexpr int Image3Height = 185;
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -232,8 +230,8 @@ void TMainForm::buildRightPanel(QWidget *central)
     m_stringGrid1->setFont(pixelFont(QStringLiteral("Courier New"), 13));
     m_stringGrid1->verticalHeader()->setDefaultSectionSize(17);
     m_stringGrid1->verticalHeader()->setMinimumSectionSize(17);
-    m_stringGrid1->setItemDelegate(new OutputCellDelegate(
-        m_stringGrid1, [this](int row) { return outputRowColour(row); }));
+    m_stringGrid1->setItemDelegate(
+        new OutputCellDelegate(m_stringGrid1, [this](int row) { return outputRowColour(row); }));
     m_stringGrid1->setRowCountValue(2);
     m_stringGrid1->setColCount(5);
     m_stringGrid1->enableCopying();
@@ -250,7 +248,7 @@ void TMainForm::buildRightPanel(QWidget *central)
 
     m_image3 = new QLabel(m_panel2);
     m_image3->setObjectName(QStringLiteral("Image3"));
-    m_image3->setGeometry(0, 32, Image3Width, Image3Height);
+    m_image3->setGeometry(QRect(QPoint(0, 32), Image3Size));
     m_image3->setScaledContents(true);
     m_image3->setPixmap(QPixmap(QStringLiteral(":/pictures/image3.png")));
     m_image3->hide();
@@ -351,6 +349,12 @@ void TMainForm::setChartHeight(int height)
     m_panel2->layout()->activate();
 }
 
+void TMainForm::showChartStrip(bool shown)
+{
+    m_speedButton1->setChecked(shown);
+    m_image1->setVisible(shown);
+}
+
 void TMainForm::SpeedButton1Click()
 {
     m_image1->setVisible(m_speedButton1->isChecked());
@@ -386,16 +390,15 @@ void TMainForm::ChMethod()
     ST1_rewrite();
     TabCLS();
     if (m_state.CurrentMethod == 12 || m_state.CurrentMethod == AlarmMethod) {
-        setChartHeight(Image3Height);
+        setChartHeight(Image3Size.height());
         m_memo1->setPlainText(hiddenMemo(m_state.CurrentMethod == 12 ? 5 : 3)->toPlainText());
     }
 }
 
 void TMainForm::VisualFrame()
 {
-    const bool hasChart = MethodHasChart[m_state.CurrentMethod < MethodHasChart.size()
-                                             ? m_state.CurrentMethod
-                                             : 0];
+    const bool hasChart =
+        MethodHasChart[m_state.CurrentMethod < MethodHasChart.size() ? m_state.CurrentMethod : 0];
     m_speedButton1->setEnabled(hasChart);
     m_speedButton1->setChecked(hasChart);
     m_splitter1->setVisible(hasChart);
@@ -452,8 +455,8 @@ void TMainForm::ST1_rewrite()
         m_stringGrid1->setColCount(layout.columns);
         for (int column = 0; column < layout.columns; ++column) {
             const auto c = static_cast<std::size_t>(column);
-            const int width = layout.widths[c] < 0 ? m_stringGrid1->width() - layout.filler
-                                                   : layout.widths[c];
+            const int width =
+                layout.widths[c] < 0 ? m_stringGrid1->width() - layout.filler : layout.widths[c];
             m_stringGrid1->setColWidth(column, width);
             m_stringGrid1->setCell(column, 0, layout.headers[c].text(m_state.LangIndex));
         }
@@ -472,8 +475,8 @@ void TMainForm::ST2_rewrite()
     for (int row = 0; row <= AlarmMethod; ++row) {
         if (row >= 1)
             m_stringGrid2->setCell(0, row, QString(QChar(u'a' + row - 1)));
-        m_stringGrid2->setCell(1, row, MethodNames[static_cast<std::size_t>(row)].text(
-                                           m_state.LangIndex));
+        m_stringGrid2->setCell(1, row,
+                               MethodNames[static_cast<std::size_t>(row)].text(m_state.LangIndex));
     }
 }
 
@@ -549,8 +552,7 @@ void TMainForm::raiseAlarm()
 quint32 TMainForm::outputRowColour(int row) const
 {
     const RowMarks &marks = m_state.marks;
-    if (row < RowMarks::Rows && m_pageControl1->activePageIndex() == 0 &&
-        row < marks.RowCounter)
+    if (row < RowMarks::Rows && m_pageControl1->activePageIndex() == 0 && row < marks.RowCounter)
         return marks.RowColours[static_cast<std::size_t>(row)];
     return 0;
 }

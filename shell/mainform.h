@@ -2,6 +2,7 @@
 // shared state and assembles the pages; each method's work lives in its page.
 #pragma once
 
+#include "shell/pagehost.h"
 #include "shell/sharedstate.h"
 
 #include <QImage>
@@ -26,48 +27,49 @@ class QDialog;
 class RandomSource;
 class TAboutForm;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    SharedState &state() { return m_state; }
-    Language language() const { return m_state.LangIndex; }
-
     // What the pages work with.
-    StringGrid *outputTable() const { return m_stringGrid1; }
-    QPlainTextEdit *textPanel() const { return m_memo1; }
-    QPlainTextEdit *hiddenMemo(int number) const; // Memo2 .. Memo5
-    ChartStrip *chartStrip() const { return m_image1; }
-    QImage &chartBitmap() { return m_chartBitmap; }
-    QTimer *frameTimer() const { return m_timer2; }
+    Language language() const override { return m_state.LangIndex; }
+    SharedState &state() override { return m_state; }
+    // The program's one uniform generator, seeded once from the system's entropy source.
+    RandomSource &random() const override { return *m_random; }
+    StringGrid *outputTable() const override { return m_stringGrid1; }
+    QPlainTextEdit *textPanel() const override { return m_memo1; }
+    QPlainTextEdit *hiddenMemo(int number) const override; // Memo2 .. Memo5
+    ChartStrip *chartStrip() const override { return m_image1; }
+    QImage &chartBitmap() override { return m_chartBitmap; }
+    QTimer *frameTimer() const override { return m_timer2; }
+    void showChartStrip(bool shown) override;
+    void setChartHeight(int height) override;
+    void showMessage(const QString &text) override;
+    // The shared open-file dialog: all files or text files, text files preselected; it
+    // starts with the name last chosen in it. Returns the chosen path, empty on cancel.
+    QString chooseFile(const QString &title) override;
+    QWidget *dialogParent() override { return this; }
+    // The meme simulation's alarm: the caption warns and list row "m" appears.
+    void raiseAlarm() override;
+
     QToolButton *chartToggle() const { return m_speedButton1; }
     PageControl *pageControl() const { return m_pageControl1; }
     MethodPage *page(int method) const;
-    // The program's one uniform generator, seeded once from the system's entropy source.
-    RandomSource &random() const { return *m_random; }
     // Tests put a predictable source in its place.
     void setRandomSource(std::unique_ptr<RandomSource> source);
     TAboutForm *aboutForm() const { return m_aboutForm.get(); }
 
-    void setChartHeight(int height);
-    void showMessage(const QString &text);
-    // The shared open-file dialog: all files or text files, text files preselected; it
-    // starts with the name last chosen in it. Returns the chosen path, empty on cancel.
-    QString chooseFile(const QString &title);
-    // The meme simulation's alarm: the caption warns and list row "m" appears.
-    void raiseAlarm();
-
     // The window's routines.
     void ChMethod();
     void VisualFrame();
-    void CLS_Canvas();
+    void CLS_Canvas() override;
     void TabCLS();
-    void VizualData();
-    void ST1_rewrite();
+    void VizualData() override;
+    void ST1_rewrite() override;
     void ST2_rewrite();
-    void ClearTable();
+    void ClearTable() override;
     void LanguageChange();
     void BitBtn1Click();
     void setLanguage(Language language);

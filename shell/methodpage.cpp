@@ -1,7 +1,7 @@
 // Kestrune — one page of the page control.
 #include "shell/methodpage.h"
 
-MethodPage::MethodPage(TMainForm &form, int method) : m_form(form), m_method(method)
+MethodPage::MethodPage(PageHost &host, int method) : m_host(host), m_method(method)
 {
     setObjectName(QString::fromLatin1(PageNames[static_cast<std::size_t>(method)]));
 }

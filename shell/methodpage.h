@@ -7,12 +7,12 @@
 #include <optional>
 
 class QImage;
-class TMainForm;
+class PageHost;
 
 class MethodPage : public QWidget {
     Q_OBJECT
 public:
-    MethodPage(TMainForm &form, int method);
+    MethodPage(PageHost &host, int method);
 
     int method() const { return m_method; }
 
@@ -30,9 +30,9 @@ public:
     virtual bool drawChart(QImage &bitmap);
 
 protected:
-    TMainForm &form() const { return m_form; }
+    PageHost &host() const { return m_host; }
 
 private:
-    TMainForm &m_form;
+    PageHost &m_host;
     int m_method;
 };

@@ -1,7 +1,8 @@
 // Kestrune — page "h": the bitcoin mining estimate with its exchange-rate converter.
 #include "shell/pages/bitcoinpage.h"
 
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 #include "shell/weblinks.h"
 
@@ -69,7 +70,7 @@ QPixmap coinPicture()
 }
 } // namespace
 
-BitcoinPage::BitcoinPage(TMainForm &form) : MethodPage(form, 8)
+BitcoinPage::BitcoinPage(PageHost &host) : MethodPage(host, 8)
 {
     auto *image2 = new ClickablePicture(this, [this] { Image2Click(); });
     image2->setObjectName(QStringLiteral("Image2"));
@@ -134,11 +135,11 @@ void BitcoinPage::calculate()
     input.rewardPerBlock = m_labeledEdit4->text();
     input.difficulty = m_labeledEdit1->text();
     input.megahashesPerSecond = m_labeledEdit2->text();
-    input.language = form().language();
+    input.language = host().language();
     // The mining table leaves the row counter alone: its colours are never drawn.
-    const MiningTable table = miningTable(input, form().state().marks);
+    const MiningTable table = miningTable(input, host().state().marks);
 
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(MiningTableRowCount);
     for (int row = 1; row <= MiningRowsWritten; ++row) {
         const MiningRow &cells = table[static_cast<std::size_t>(row - 1)];

@@ -14,7 +14,7 @@ inline constexpr char16_t BitcoinHomePage[] = u"https://bitcoin.org/";
 class BitcoinPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit BitcoinPage(TMainForm &form);
+    explicit BitcoinPage(PageHost &host);
 
     void calculate() override;
 

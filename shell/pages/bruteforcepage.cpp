@@ -4,7 +4,8 @@
 #include "calc/bruteforce.h"
 #include "calc/timechart.h"
 #include "shell/chartstrip.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ QComboBox *makeComboBox(const QString &name, const QRect &geometry, QWidget *par
 }
 } // namespace
 
-BruteForcePage::BruteForcePage(TMainForm &form) : MethodPage(form, 1)
+BruteForcePage::BruteForcePage(PageHost &host) : MethodPage(host, 1)
 {
     buildRateInputs();
     buildAlphabetInputs();
@@ -155,7 +156,7 @@ void BruteForcePage::buildModeInputs()
 
 void BruteForcePage::Method1Set()
 {
-    const Language language = form().language();
+    const Language language = host().language();
     for (QComboBox *box : {m_cBox1, m_cBox2, m_cBox3})
         box->clear();
     for (const char *item : SpeedItems)
@@ -197,7 +198,7 @@ BruteForceInput BruteForcePage::input() const
     in.alphabet = m_cBox3->currentText();
     in.keyLength = m_cBox4->currentText();
     in.nestedKeys = m_chBox1->isChecked();
-    in.language = form().language();
+    in.language = host().language();
     return in;
 }
 
@@ -206,12 +207,12 @@ void BruteForcePage::calculate()
     const BruteForceInput in = input();
     if (!bruteForceHasInput(in))
         return;
-    RowMarks &marks = form().state().marks;
+    RowMarks &marks = host().state().marks;
     if (timeMode()) {
         const TimeTable table = bruteForceTimeTable(in, marks);
         writeRows(table.rows);
         if (table.reachedTimeLimit)
-            form().VizualData();
+            host().VizualData();
     } else {
         writeRows(bruteForceProbabilityTable(in, marks));
     }
@@ -219,7 +220,7 @@ void BruteForcePage::calculate()
 
 void BruteForcePage::writeRows(const QList<std::array<QString, 3>> &rows)
 {
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(static_cast<int>(rows.size()) + 1);
     int row = 1;
     for (const auto &cells : rows)
@@ -228,7 +229,7 @@ void BruteForcePage::writeRows(const QList<std::array<QString, 3>> &rows)
 
 bool BruteForcePage::drawChart(QImage &bitmap)
 {
-    drawTimeChart(bitmap, form().state().marks, timeMode(), form().language());
+    drawTimeChart(bitmap, host().state().marks, timeMode(), host().language());
     return false;
 }
 
@@ -288,27 +289,29 @@ void BruteForcePage::CBox3Change()
     ClearCBox();
 }
 
+// Back in time mode the strip that the probability mode put away comes back with its chart.
 void BruteForcePage::RadioButton1Click()
 {
-    form().chartBitmap() = QImage();
-    form().CLS_Canvas();
+    host().chartBitmap() = QImage();
+    host().CLS_Canvas();
     m_lab4->hide();
     m_cBox4->hide();
-    form().ST1_rewrite();
-    form().ClearTable();
+    host().ST1_rewrite();
+    host().ClearTable();
+    host().showChartStrip(true);
+    host().VizualData();
 }
 
 // The probability table has no chart: the strip says so and is put away.
 void BruteForcePage::RadioButton2Click()
 {
-    form().chartBitmap() = QImage();
-    form().CLS_Canvas();
-    drawNoPictureNote(form().chartStrip()->canvas());
-    form().chartStrip()->update();
+    host().chartBitmap() = QImage();
+    host().CLS_Canvas();
+    drawNoPictureNote(host().chartStrip()->canvas());
+    host().chartStrip()->update();
     m_lab4->show();
     m_cBox4->show();
-    form().chartToggle()->setChecked(false);
-    form().chartStrip()->hide();
-    form().ST1_rewrite();
-    form().ClearTable();
+    host().showChartStrip(false);
+    host().ST1_rewrite();
+    host().ClearTable();
 }

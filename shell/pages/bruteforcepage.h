@@ -15,7 +15,7 @@ class QRadioButton;
 class BruteForcePage : public MethodPage {
     Q_OBJECT
 public:
-    explicit BruteForcePage(TMainForm &form);
+    explicit BruteForcePage(PageHost &host);
 
     void calculate() override;
     void formShow() override;

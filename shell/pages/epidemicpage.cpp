@@ -2,8 +2,9 @@
 #include "shell/pages/epidemicpage.h"
 
 #include "calc/epidemic.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
 #include "shell/pages/speedunitlist.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ const QStringList NodeTraffic =
     texts({u"1", u"2", u"3", u"4", u"5", u"10", u"20", u"25", u"50", u"75", u"100"});
 } // namespace
 
-EpidemicPage::EpidemicPage(TMainForm &form) : MethodPage(form, 6)
+EpidemicPage::EpidemicPage(PageHost &host) : MethodPage(host, 6)
 {
     m_comboBox8 = addBox(QStringLiteral("Label20"), QStringLiteral("Вероятность удвоения"),
                          QStringLiteral("ComboBox8"), 8, FullWidth);
@@ -94,7 +95,7 @@ void EpidemicPage::languageChanged()
 
 void EpidemicPage::Method3Set()
 {
-    fillSpeedUnits(m_comboBox12, form().language(), MBytesPerSecond);
+    fillSpeedUnits(m_comboBox12, host().language(), MBytesPerSecond);
 }
 
 int EpidemicPage::chosenUnit() const
@@ -108,9 +109,9 @@ void EpidemicPage::calculate()
                               m_comboBox10->currentText(), chosenUnit()};
     const EpidemicParameters parameters = ReadEpidemicInput(input);
 
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(EpidemicLastStep + 1);
-    const QList<EpidemicStep> rows = EpidemicGrowth(parameters, form().random());
+    const QList<EpidemicStep> rows = EpidemicGrowth(parameters, host().random());
     for (const EpidemicStep &row : rows)
         grid->setRow(row.step, EpidemicRowTexts(row, parameters));
     // Exactly the written rows stay visible.

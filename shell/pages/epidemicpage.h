@@ -8,7 +8,7 @@ class QComboBox;
 class EpidemicPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit EpidemicPage(TMainForm &form);
+    explicit EpidemicPage(PageHost &host);
 
     void calculate() override;
     void formShow() override;

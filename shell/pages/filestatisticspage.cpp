@@ -4,7 +4,8 @@
 #include "calc/bytecounter.h"
 #include "calc/bytehistogram.h"
 #include "format/language.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QCheckBox>
@@ -56,8 +57,8 @@ struct FileAnalysisOutcome {
     std::optional<FileReadError> error;
 };
 
-FileStatisticsPage::FileStatisticsPage(TMainForm &form)
-    : MethodPage(form, Method), m_statistics(orderStatistics(ByteTally{}, false))
+FileStatisticsPage::FileStatisticsPage(PageHost &host)
+    : MethodPage(host, Method), m_statistics(orderStatistics(ByteTally{}, false))
 {
     auto *label3 = new QLabel(QStringLiteral("Файл"), this);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -108,7 +109,7 @@ CharEncoding FileStatisticsPage::encoding() const
 
 void FileStatisticsPage::Button2Click()
 {
-    const QString chosen = form().chooseFile(QString::fromUtf16(ChooseFileTitle));
+    const QString chosen = host().chooseFile(QString::fromUtf16(ChooseFileTitle));
     if (!chosen.isEmpty())
         m_stFile->setText(chosen);
 }
@@ -119,7 +120,7 @@ void FileStatisticsPage::calculate()
         return;
     const QString path = m_stFile->text();
     if (path.isEmpty()) {
-        form().outputTable()->setRowCountValue(TableRows);
+        host().outputTable()->setRowCountValue(TableRows);
         showChart();
         return;
     }
@@ -129,9 +130,9 @@ void FileStatisticsPage::calculate()
 void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
 {
     m_analysis = std::make_shared<FileAnalysis>();
-    const Language language = form().language();
+    const Language language = host().language();
     if (!m_progressDialog) {
-        m_progressDialog = new QProgressDialog(&form());
+        m_progressDialog = new QProgressDialog(host().dialogParent());
         m_progressDialog->setObjectName(QStringLiteral("FileStatisticsProgress"));
         m_progressDialog->setWindowModality(Qt::WindowModal);
         m_progressDialog->setMinimumDuration(ProgressDelayMilliseconds);
@@ -194,11 +195,11 @@ void FileStatisticsPage::finishAnalysis()
     const FileAnalysisOutcome outcome = m_watcher->result();
     if (!cancelled) {
         if (outcome.error) {
-            form().showMessage(describe(*outcome.error, form().language()));
+            host().showMessage(describe(*outcome.error, host().language()));
         } else if (outcome.statistics) {
             m_statistics = *outcome.statistics;
             // The table belongs to whichever method is active now.
-            if (form().state().CurrentMethod == Method) {
+            if (host().state().CurrentMethod == Method) {
                 writeTable();
                 showChart();
             }
@@ -209,7 +210,7 @@ void FileStatisticsPage::finishAnalysis()
 
 void FileStatisticsPage::writeTable()
 {
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(TableRows);
     const CharEncoding chosen = encoding();
     for (int row = 0; row < ByteValues; ++row) {
@@ -222,8 +223,8 @@ void FileStatisticsPage::writeTable()
 
 void FileStatisticsPage::showChart()
 {
-    form().state().ChartEnabled = true;
-    form().VizualData();
+    host().state().ChartEnabled = true;
+    host().VizualData();
 }
 
 bool FileStatisticsPage::drawChart(QImage &bitmap)

@@ -18,7 +18,7 @@ struct FileAnalysisOutcome;
 class FileStatisticsPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit FileStatisticsPage(TMainForm &form);
+    explicit FileStatisticsPage(PageHost &host);
     ~FileStatisticsPage() override;
 
     // Starts counting the file named in StFile off the GUI thread and returns at once; the

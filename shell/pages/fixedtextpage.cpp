@@ -1,8 +1,10 @@
 // Kestrune — page "l": the fixed text.
 #include "shell/pages/fixedtextpage.h"
 
-#include "shell/mainform.h"
+#include "shell/artwork.h"
+#include "shell/pagehost.h"
 #include "shell/pages/resourcetext.h"
+#include "shell/sharedstate.h"
 
 #include <QPlainTextEdit>
 
@@ -10,10 +12,10 @@ namespace {
 constexpr int FixedTextMemo = 3;
 }
 
-FixedTextPage::FixedTextPage(TMainForm &form) : MethodPage(form, 12)
+FixedTextPage::FixedTextPage(PageHost &host) : MethodPage(host, 12)
 {
     // Also shown by list row "m" in the alarm state, without Calculate.
-    form.hiddenMemo(FixedTextMemo)
+    host.hiddenMemo(FixedTextMemo)
         ->setPlainText(resourceText(QStringLiteral(":/texts/red-threat.txt")));
 }
 
@@ -24,9 +26,8 @@ void FixedTextPage::calculate()
 
 void FixedTextPage::ShowAgryBear()
 {
-    if (!form().state().AlarmRaised)
+    if (!host().state().AlarmRaised)
         return;
-    if (const QWidget *picture = form().findChild<QWidget *>(QStringLiteral("Image3")))
-        form().setChartHeight(picture->height());
-    form().textPanel()->setPlainText(form().hiddenMemo(FixedTextMemo)->toPlainText());
+    host().setChartHeight(Image3Size.height());
+    host().textPanel()->setPlainText(host().hiddenMemo(FixedTextMemo)->toPlainText());
 }

@@ -6,7 +6,7 @@
 class FixedTextPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit FixedTextPage(TMainForm &form);
+    explicit FixedTextPage(PageHost &host);
 
     void calculate() override;
 

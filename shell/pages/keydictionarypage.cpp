@@ -1,7 +1,8 @@
 // Kestrune — page "c": the choice of a key-dictionary file.
 #include "shell/pages/keydictionarypage.h"
 
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ constexpr Bilingual NotAvailable = {u"Метод расчета в разраб�
 constexpr char16_t DialogTitle[] = u"Выбор файла словаря ключей ";
 } // namespace
 
-KeyDictionaryPage::KeyDictionaryPage(TMainForm &form) : MethodPage(form, 3)
+KeyDictionaryPage::KeyDictionaryPage(PageHost &host) : MethodPage(host, 3)
 {
     auto *label = new QLabel(QStringLiteral("Файл ключей"), this);
     label->setObjectName(QStringLiteral("Label41"));
@@ -32,7 +33,7 @@ KeyDictionaryPage::KeyDictionaryPage(TMainForm &form) : MethodPage(form, 3)
 
 void KeyDictionaryPage::Button3Click()
 {
-    const QString chosen = form().chooseFile(QString::fromUtf16(DialogTitle));
+    const QString chosen = host().chooseFile(QString::fromUtf16(DialogTitle));
     if (!chosen.isEmpty())
         m_strFile2->setText(chosen);
 }
@@ -40,5 +41,5 @@ void KeyDictionaryPage::Button3Click()
 // The file is never opened: the analysis of key dictionaries is not part of the program.
 void KeyDictionaryPage::calculate()
 {
-    form().showMessage(NotAvailable.text(form().language()));
+    host().showMessage(NotAvailable.text(host().language()));
 }

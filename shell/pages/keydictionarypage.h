@@ -8,7 +8,7 @@ class QLineEdit;
 class KeyDictionaryPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit KeyDictionaryPage(TMainForm &form);
+    explicit KeyDictionaryPage(PageHost &host);
 
     void calculate() override;
 

@@ -5,7 +5,8 @@
 #include "calc/md5.h"
 #include "format/numbers.h"
 #include "shell/captions.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,7 +101,7 @@ int readNumber(const QComboBox *box)
 }
 } // namespace
 
-KeyGeneratorPage::KeyGeneratorPage(TMainForm &form) : MethodPage(form, Method)
+KeyGeneratorPage::KeyGeneratorPage(PageHost &host) : MethodPage(host, Method)
 {
     buildGroups();
     buildSizes();
@@ -199,13 +200,13 @@ KeyBlockSettings KeyGeneratorPage::settings() const
     settings.spaces = readNumber(m_comboBox4);
     settings.numbering = m_checkBox19->isChecked();
     settings.downwards = m_checkBox21->isChecked();
-    settings.language = form().language();
+    settings.language = host().language();
     return settings;
 }
 
 void KeyGeneratorPage::calculate()
 {
-    QPlainTextEdit *memo = form().textPanel();
+    QPlainTextEdit *memo = host().textPanel();
     memo->clear();
     const QStringList lines = keyBlock(settings(), m_edit2->text(), m_keyChain);
     memo->setPlainText(lines.join(u'\n'));
@@ -265,7 +266,7 @@ void KeyGeneratorPage::ColSet()
 
 void KeyGeneratorPage::RadioButton5Click()
 {
-    setSeedText(randomSeedText(form().random()));
+    setSeedText(randomSeedText(host().random()));
     m_edit2->setText(md5(m_edit1->text()));
 }
 

@@ -12,7 +12,7 @@ class QRadioButton;
 class KeyGeneratorPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit KeyGeneratorPage(TMainForm &form);
+    explicit KeyGeneratorPage(PageHost &host);
 
     void calculate() override;
     void formShow() override;

@@ -3,7 +3,8 @@
 
 #include "format/numbers.h"
 #include "shell/chartstrip.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@ constexpr int StartRows = 10;
 constexpr int FrameRows = 12;
 } // namespace
 
-MemePage::MemePage(TMainForm &form) : MethodPage(form, 10)
+MemePage::MemePage(PageHost &host) : MethodPage(host, 10)
 {
     auto *countLabel = new QLabel(QStringLiteral("Количество объектов"), this);
     countLabel->setObjectName(QStringLiteral("Label24"));
@@ -70,28 +71,28 @@ MemePage::MemePage(TMainForm &form) : MethodPage(form, 10)
         m_shareEdits[index] = share;
     }
 
-    connect(form.frameTimer(), &QTimer::timeout, this, &MemePage::Timer2Timer);
+    connect(host.frameTimer(), &QTimer::timeout, this, &MemePage::Timer2Timer);
 }
 
 void MemePage::formShow()
 {
     m_comboBox14->setCurrentIndex(StartCountIndex);
-    m_simulation.setAgentCount(AgentCounts[StartCountIndex], form().random());
-    m_simulation.MakeAgents(form().random());
-    form().state().AlarmRaised = false;
+    m_simulation.setAgentCount(AgentCounts[StartCountIndex], host().random());
+    m_simulation.MakeAgents(host().random());
+    host().state().AlarmRaised = false;
 }
 
 void MemePage::calculate()
 {
-    form().outputTable()->setRowCountValue(StartRows);
-    form().state().ChartEnabled = true;
-    form().VizualData();
-    form().frameTimer()->start();
+    host().outputTable()->setRowCountValue(StartRows);
+    host().state().ChartEnabled = true;
+    host().VizualData();
+    host().frameTimer()->start();
 }
 
 bool MemePage::drawChart(QImage &bitmap)
 {
-    m_simulation.PrintPoligon(bitmap, form().random());
+    m_simulation.PrintPoligon(bitmap, host().random());
     return true;
 }
 
@@ -99,19 +100,19 @@ bool MemePage::drawChart(QImage &bitmap)
 // instead of piling ticks up, so large counts slow the animation down rather than lag.
 void MemePage::Timer2Timer()
 {
-    QImage &bitmap = form().chartBitmap();
+    QImage &bitmap = host().chartBitmap();
     if (bitmap.isNull())
         return;
-    const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, form().random());
+    const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, host().random());
     if (frame.alarm)
-        form().raiseAlarm();
+        host().raiseAlarm();
     showGroupTable(frame);
-    form().chartStrip()->setPicture(bitmap);
+    host().chartStrip()->setPicture(bitmap);
 }
 
 void MemePage::showGroupTable(const Meme::FrameResult &frame)
 {
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(FrameRows);
     for (int group = 1; group <= Meme::GroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
@@ -122,13 +123,13 @@ void MemePage::showGroupTable(const Meme::FrameResult &frame)
 
 void MemePage::Button1Click()
 {
-    form().frameTimer()->stop();
+    host().frameTimer()->stop();
 }
 
 void MemePage::ComboBox14Change(int index)
 {
     if (index >= 0 && index < static_cast<int>(AgentCounts.size()))
-        m_simulation.setAgentCount(AgentCounts[static_cast<std::size_t>(index)], form().random());
+        m_simulation.setAgentCount(AgentCounts[static_cast<std::size_t>(index)], host().random());
 }
 
 void MemePage::Virul(int group, int position)

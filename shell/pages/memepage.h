@@ -12,7 +12,7 @@ class QLineEdit;
 class MemePage : public MethodPage {
     Q_OBJECT
 public:
-    explicit MemePage(TMainForm &form);
+    explicit MemePage(PageHost &host);
 
     void calculate() override;
     void formShow() override;

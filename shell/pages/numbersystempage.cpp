@@ -2,19 +2,20 @@
 #include "shell/pages/numbersystempage.h"
 
 #include "calc/numbersystem.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QFont>
 #include <QLabel>
 
 namespace {
-constexpr int Rows = 256;    // the header row and the numbers 1 to 255
-constexpr int Columns = 37;  // the decimal column, bases 2 to 36, and one column never written
+constexpr int Rows = 256;   // the header row and the numbers 1 to 255
+constexpr int Columns = 37; // the decimal column, bases 2 to 36, and one column never written
 constexpr int DigitWidth = 40;
 } // namespace
 
-NumberSystemPage::NumberSystemPage(TMainForm &form) : MethodPage(form, 11)
+NumberSystemPage::NumberSystemPage(PageHost &host) : MethodPage(host, 11)
 {
     auto *title = new QLabel(QStringLiteral("Системы счисления - от двоичной до base-36"), this);
     title->setObjectName(QStringLiteral("Label40"));
@@ -30,7 +31,7 @@ NumberSystemPage::NumberSystemPage(TMainForm &form) : MethodPage(form, 11)
 
 void NumberSystemPage::calculate()
 {
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(Rows);
     grid->setColCount(Columns);
     grid->setCell(0, 0, QString());

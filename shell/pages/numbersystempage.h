@@ -6,7 +6,7 @@
 class NumberSystemPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit NumberSystemPage(TMainForm &form);
+    explicit NumberSystemPage(PageHost &host);
 
     void calculate() override;
 };

@@ -14,33 +14,33 @@
 #include "shell/pages/tesselpage.h"
 #include "shell/pages/trafficpage.h"
 
-MethodPage *createPage(TMainForm &form, int method)
+MethodPage *createPage(PageHost &host, int method)
 {
     switch (method) {
     case 1:
-        return new BruteForcePage(form);
+        return new BruteForcePage(host);
     case 2:
-        return new PasswordsPage(form);
+        return new PasswordsPage(host);
     case 3:
-        return new KeyDictionaryPage(form);
+        return new KeyDictionaryPage(host);
     case 4:
-        return new FileStatisticsPage(form);
+        return new FileStatisticsPage(host);
     case 5:
-        return new TrafficPage(form);
+        return new TrafficPage(host);
     case 6:
-        return new EpidemicPage(form);
+        return new EpidemicPage(host);
     case 7:
-        return new KeyGeneratorPage(form);
+        return new KeyGeneratorPage(host);
     case 8:
-        return new BitcoinPage(form);
+        return new BitcoinPage(host);
     case 9:
-        return new TesselPage(form);
+        return new TesselPage(host);
     case 10:
-        return new MemePage(form);
+        return new MemePage(host);
     case 11:
-        return new NumberSystemPage(form);
+        return new NumberSystemPage(host);
     case 12:
-        return new FixedTextPage(form);
+        return new FixedTextPage(host);
     default:
         return nullptr;
     }

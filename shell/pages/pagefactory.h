@@ -2,6 +2,6 @@
 #pragma once
 
 class MethodPage;
-class TMainForm;
+class PageHost;
 
-MethodPage *createPage(TMainForm &form, int method);
+MethodPage *createPage(PageHost &host, int method);

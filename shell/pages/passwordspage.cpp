@@ -1,8 +1,9 @@
 // Kestrune — page "b": the built-in list of the most common passwords.
 #include "shell/pages/passwordspage.h"
 
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
 #include "shell/pages/resourcetext.h"
+#include "shell/sharedstate.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,19 +12,19 @@ namespace {
 constexpr int PasswordMemo = 4;
 }
 
-PasswordsPage::PasswordsPage(TMainForm &form) : MethodPage(form, 2)
+PasswordsPage::PasswordsPage(PageHost &host) : MethodPage(host, 2)
 {
     auto *title = new QLabel(QStringLiteral("Пароли дураков"), this);
     title->setObjectName(QStringLiteral("Label2"));
     title->move(8, 8);
     // Each line: the occurrence count, one blank, the password.
-    form.hiddenMemo(PasswordMemo)
+    host.hiddenMemo(PasswordMemo)
         ->setPlainText(resourceText(QStringLiteral(":/texts/common-passwords.txt")));
 }
 
 void PasswordsPage::calculate()
 {
-    QPlainTextEdit *memo1 = form().textPanel();
-    memo1->setPlainText(form().hiddenMemo(PasswordMemo)->toPlainText());
+    QPlainTextEdit *memo1 = host().textPanel();
+    memo1->setPlainText(host().hiddenMemo(PasswordMemo)->toPlainText());
     memo1->show();
 }

@@ -6,7 +6,7 @@
 class PasswordsPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit PasswordsPage(TMainForm &form);
+    explicit PasswordsPage(PageHost &host);
 
     void calculate() override;
 };

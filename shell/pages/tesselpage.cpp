@@ -4,7 +4,8 @@
 #include "calc/hexcodes.h"
 #include "calc/tessel.h"
 #include "shell/chartstrip.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -64,7 +65,7 @@ QLineEdit *makeLabeledEdit(const QString &name, const QString &caption, int y, Q
 }
 } // namespace
 
-TesselPage::TesselPage(TMainForm &form) : MethodPage(form, 9), m_tesselRings(Tessel::StartRings)
+TesselPage::TesselPage(PageHost &host) : MethodPage(host, 9), m_tesselRings(Tessel::StartRings)
 {
     buildSizeOptions();
 
@@ -84,7 +85,7 @@ TesselPage::TesselPage(TMainForm &form) : MethodPage(form, 9), m_tesselRings(Tes
     m_labeledEdit6->setReadOnly(true);
     connect(m_labeledEdit5, &QLineEdit::textChanged, this, &TesselPage::LabeledEdit5Change);
 
-    form.hiddenMemo(2)->setPlainText(readDescription());
+    host.hiddenMemo(2)->setPlainText(readDescription());
 }
 
 void TesselPage::buildSizeOptions()
@@ -108,15 +109,15 @@ void TesselPage::buildSizeOptions()
 
 void TesselPage::calculate()
 {
-    ChartStrip *strip = form().chartStrip();
+    ChartStrip *strip = host().chartStrip();
     QImage &canvas = strip->canvas();
     // The picture may be older than the strip's last resize: start from one of its size.
     canvas = QImage(strip->size().expandedTo({1, 1}), QImage::Format_RGB32);
     Tessel::ShowTessel(canvas, {m_tesselRings, m_comboBox21->currentData().toInt()},
-                       form().random());
+                       host().random());
     strip->update();
 
-    form().textPanel()->setPlainText(form().hiddenMemo(2)->toPlainText());
+    host().textPanel()->setPlainText(host().hiddenMemo(2)->toPlainText());
 }
 
 void TesselPage::LabeledEdit5Change()

@@ -9,7 +9,7 @@ class QLineEdit;
 class TesselPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit TesselPage(TMainForm &form);
+    explicit TesselPage(PageHost &host);
 
     // Draws the pattern, then shows the format's description.
     void calculate() override;

@@ -2,8 +2,9 @@
 #include "shell/pages/trafficpage.h"
 
 #include "calc/traffic.h"
-#include "shell/mainform.h"
+#include "shell/pagehost.h"
 #include "shell/pages/speedunitlist.h"
+#include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ const QStringList SpeedValues = {
     QStringLiteral("500"), QStringLiteral("750"), QStringLiteral("1000")};
 } // namespace
 
-TrafficPage::TrafficPage(TMainForm &form) : MethodPage(form, 5)
+TrafficPage::TrafficPage(PageHost &host) : MethodPage(host, 5)
 {
     auto *label4 = new QLabel(QStringLiteral("Скорость"), this);
     label4->setObjectName(QStringLiteral("Label4"));
@@ -81,25 +82,25 @@ void TrafficPage::languageChanged()
 
 void TrafficPage::Method2Set()
 {
-    fillSpeedUnits(m_comboBox2, form().language(), MbitPerSecond);
+    fillSpeedUnits(m_comboBox2, host().language(), MbitPerSecond);
 }
 
 void TrafficPage::ShowEdIzmInfo()
 {
     const bool binary = !m_checkBox10->isChecked();
     for (std::size_t k = 0; k < m_unitLabels.size(); ++k)
-        m_unitLabels[k]->setText(ByteUnitLabel(static_cast<int>(k), binary, form().language()));
+        m_unitLabels[k]->setText(ByteUnitLabel(static_cast<int>(k), binary, host().language()));
 }
 
 void TrafficPage::calculate()
 {
     const TrafficInput input{m_comboBox6->currentText(), m_comboBox2->currentIndex(),
-                             m_checkBox10->isChecked(), form().language()};
+                             m_checkBox10->isChecked(), host().language()};
     const std::array<TrafficRow, TrafficRowCount> rows = TrafficTable(input);
 
-    StringGrid *grid = form().outputTable();
+    StringGrid *grid = host().outputTable();
     grid->setRowCountValue(TrafficRowCount + 1);
-    RowMarks &marks = form().state().marks;
+    RowMarks &marks = host().state().marks;
     for (int r = 1; r <= TrafficRowCount; ++r) {
         const TrafficRow &row = rows[static_cast<std::size_t>(r - 1)];
         grid->setCell(0, r, row.period);

@@ -12,7 +12,7 @@ class QLabel;
 class TrafficPage : public MethodPage {
     Q_OBJECT
 public:
-    explicit TrafficPage(TMainForm &form);
+    explicit TrafficPage(PageHost &host);
 
     void calculate() override;
     void formShow() override;
