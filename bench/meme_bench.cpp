@@ -21,7 +21,7 @@ void frameStep(benchmark::State &state)
     Meme::Simulation simulation;
     simulation.setAgentCount(static_cast<quint16>(state.range(0)), random);
     QImage bitmap(StripWidth, StripHeight, QImage::Format_RGB32);
-    simulation.PrintPoligon(bitmap, random);
+    simulation.PrintPoligon(bitmap, random, Language::Russian);
     ChartStrip strip(QStringLiteral("Image1"));
     for (int frame = 0; frame < WarmUpFrames; ++frame)
         simulation.ShowPoligon(bitmap, random);

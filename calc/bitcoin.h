@@ -11,8 +11,6 @@ struct RowMarks;
 
 // Amounts 1..9, 10..90, ..., 10000..90000 bitcoin: one table row each.
 inline constexpr int MiningRowsWritten = 45;
-// The table is given 100 rows; rows 46..99 keep whatever texts earlier tables left there.
-inline constexpr int MiningTableRowCount = 100;
 
 // The page's texts that the mining table reads, and the language of its words.
 struct MiningInput {

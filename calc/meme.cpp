@@ -26,19 +26,19 @@ const std::array<QRgb, GroupCount + 1> GroupColours = {
     qRgb(0, 0, 255),     // blue
 };
 
-const std::array<const char16_t *, GroupCount + 1> GroupNames = {
-    u"",
-    u"Индифферентные",
-    u"Коммунистические",
-    u"Социалистические",
-    u"Умеренные",
-    u"Либеральные",
-    u"Консервативные",
-    u"Монархические",
-    u"Ультраконсервативные",
-    u"Трансгуманистические",
-    u"Либертарианские",
-};
+const std::array<Bilingual, GroupCount + 1> GroupNames = {{
+    {u"", u""},
+    {u"Индифферентные", u"Indifferent"},
+    {u"Коммунистические", u"Communist"},
+    {u"Социалистические", u"Socialist"},
+    {u"Умеренные", u"Moderate"},
+    {u"Либеральные", u"Liberal"},
+    {u"Консервативные", u"Conservative"},
+    {u"Монархические", u"Monarchist"},
+    {u"Ультраконсервативные", u"Ultraconservative"},
+    {u"Трансгуманистические", u"Transhumanist"},
+    {u"Либертарианские", u"Libertarian"},
+}};
 
 namespace {
 constexpr quint32 HeadingRange = 255;
@@ -98,18 +98,6 @@ void drawField(QImage &bitmap)
 {
     Canvas::drawRectangle(bitmap, FieldLeft, FieldTop, bitmap.width() - FieldMargin,
                           bitmap.height() - FieldMargin, Colours::Blue, Colours::Black);
-}
-
-void drawLegend(QImage &bitmap)
-{
-    const QFont font = Canvas::labelFont();
-    for (int group = 1; group <= GroupCount; ++group) {
-        const auto g = static_cast<std::size_t>(group);
-        const int top = 20 * group + 10;
-        Canvas::drawRectangle(bitmap, 10, top, 20, top + 10, Gray, GroupColours[g]);
-        Canvas::drawText(bitmap, {30, top}, QString::fromUtf16(GroupNames[g]), font,
-                         GroupColours[g], Colours::Black);
-    }
 }
 
 // Screen columns and rows of every logical position; -1 where the position is off the bitmap.
@@ -216,9 +204,23 @@ std::array<double, GroupCount> groupShares(const std::array<quint8, GroupCount> 
     return shares;
 }
 
-QString groupFigure(quint16 count)
+QString groupFigure(quint16 count, quint16 agentCount)
 {
-    return FixText(static_cast<long double>(count) / 100, 4, 4) + QStringLiteral(" %");
+    const long double share =
+        agentCount == 0 ? 0 : static_cast<long double>(count) * 100 / agentCount;
+    return FixText(share, 4, 4) + QStringLiteral(" %");
+}
+
+void drawLegend(QImage &bitmap, Language language)
+{
+    const QFont font = Canvas::labelFont();
+    for (int group = 1; group <= GroupCount; ++group) {
+        const auto g = static_cast<std::size_t>(group);
+        const int top = 20 * group + 10;
+        Canvas::drawRectangle(bitmap, 10, top, 20, top + 10, Gray, GroupColours[g]);
+        Canvas::drawText(bitmap, {30, top}, GroupNames[g].text(language), font, GroupColours[g],
+                         Colours::Black);
+    }
 }
 
 void Simulation::setAgentCount(quint16 count, RandomSource &random)
@@ -240,14 +242,14 @@ void Simulation::MakeAgents(RandomSource &random)
     }
 }
 
-void Simulation::PrintPoligon(QImage &bitmap, RandomSource &random)
+void Simulation::PrintPoligon(QImage &bitmap, RandomSource &random, Language language)
 {
     MakeAgents(random);
     m_takeoverChance = StartTakeoverChance;
     if (bitmap.format() != QImage::Format_RGB32)
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
     bitmap.fill(Colours::Black);
-    drawLegend(bitmap);
+    drawLegend(bitmap, language);
     drawField(bitmap);
 }
 

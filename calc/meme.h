@@ -2,6 +2,8 @@
 // field drawn on the chart bitmap and may adopt the group of a pixel they land on.
 #pragma once
 
+#include "format/language.h"
+
 #include <QRgb>
 #include <QString>
 #include <array>
@@ -23,10 +25,9 @@ inline constexpr quint8 StartTakeoverChance = 50;
 inline constexpr quint8 RaisedTakeoverChance = 80;
 inline constexpr int TransGroup = 9; // the group that takes over on contact
 
-// Colours and names indexed by group 1..10; index 0 is unused. The names are shown in the
-// Russian wording in both interface languages.
+// Colours and names indexed by group 1..10; index 0 is unused.
 extern const std::array<QRgb, GroupCount + 1> GroupColours;
-extern const std::array<const char16_t *, GroupCount + 1> GroupNames;
+extern const std::array<Bilingual, GroupCount + 1> GroupNames;
 
 struct Agent {
     quint16 X = 0;
@@ -48,8 +49,11 @@ int screenY(quint16 y, int height);
 // The weights' shares of their sum; all shares are 0 while every weight is 0.
 std::array<double, GroupCount> groupShares(const std::array<quint8, GroupCount> &weights);
 
-// The table text of one group: its size as a percentage of 10000 agents.
-QString groupFigure(quint16 count);
+// The table text of one group: its size as a percentage of the agents that exist.
+QString groupFigure(quint16 count, quint16 agentCount);
+
+// The group swatches and names left of the field.
+void drawLegend(QImage &bitmap, Language language);
 
 struct FrameResult {
     std::array<quint16, GroupCount + 1> groupCounts{}; // indexed by group 1..10
@@ -65,7 +69,7 @@ public:
 
     void MakeAgents(RandomSource &random);
     // Starts a run: new agents, the start takeover chance, legend and empty field drawn.
-    void PrintPoligon(QImage &bitmap, RandomSource &random);
+    void PrintPoligon(QImage &bitmap, RandomSource &random, Language language);
     // One frame on the bitmap the last PrintPoligon drew (RGB32, so colours compare exactly).
     FrameResult ShowPoligon(QImage &bitmap, RandomSource &random);
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-inline constexpr int MethodCount = 12;  // methods with a page
-inline constexpr int AlarmMethod = 13;  // the list row shown in the alarm state
+inline constexpr int MethodCount = 12; // methods with a page
+inline constexpr int AlarmMethod = 13; // the list row shown in the alarm state
 
 // Which methods show the chart strip, indexed by method 0..13 (0 has none).
 extern const std::array<bool, 14> MethodHasChart;
@@ -25,5 +25,13 @@ struct ColumnLayout {
     std::array<Bilingual, 6> headers;
 };
 
-enum class LayoutKind { TimeTable, ProbabilityTable, FileStatistics, Traffic, Epidemic, Bitcoin };
+enum class LayoutKind {
+    TimeTable,
+    ProbabilityTable,
+    FileStatistics,
+    Traffic,
+    Epidemic,
+    Bitcoin,
+    MemeGroups
+};
 const ColumnLayout &columnLayout(LayoutKind kind);

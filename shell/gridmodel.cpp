@@ -15,16 +15,17 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole))
         return {};
-    return cell(index.column(), index.row());
+    return shownCell(index.column(), index.row());
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     // The view shows row 0 in its horizontal header, so it stays in place while rows scroll.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return cell(section, 0);
+        return shownCell(section, 0);
     return {};
 }
 
@@ -60,7 +61,20 @@ QString GridModel::cell(int column, int row) const
 {
     if (row < 0 || row >= m_cells.size() || column < 0 || column >= m_cells[row].size())
         return {};
-    return m_cells[row][column];
+    return m_cells[row][column].text;
+}
+
+QString GridModel::shownCell(int column, int row) const
+{
+    if (row < 0 || row >= m_cells.size() || column < 0 || column >= m_cells[row].size())
+        return {};
+    const Cell &cell = m_cells[row][column];
+    return isShown(row, cell) ? cell.text : QString();
+}
+
+bool GridModel::isShown(int row, const Cell &cell) const
+{
+    return cell.written >= (row == 0 ? m_methodStart : m_resultStart);
 }
 
 void GridModel::setCell(int column, int row, const QString &text)
@@ -72,7 +86,7 @@ void GridModel::setCell(int column, int row, const QString &text)
     auto &cells = m_cells[row];
     if (column >= cells.size())
         cells.resize(column + 1);
-    cells[column] = text;
+    cells[column] = Cell{text, m_clock};
     if (row < m_rows && column < m_columns) {
         const QModelIndex changed = index(row, column);
         Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
@@ -91,11 +105,32 @@ void GridModel::setRow(int row, const QStringList &texts)
     if (texts.size() > cells.size())
         cells.resize(texts.size());
     for (qsizetype column = 0; column < texts.size(); ++column)
-        cells[column] = texts[column];
+        cells[column] = Cell{texts[column], m_clock};
     if (row < m_rows && m_columns > 0) {
         const int last = qMin(int(texts.size()), m_columns) - 1;
         Q_EMIT dataChanged(index(row, 0), index(row, last), {Qt::DisplayRole});
     }
     if (row == 0 && m_columns > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMin(int(texts.size()), m_columns) - 1);
+}
+
+quint64 GridModel::startResult()
+{
+    m_resultStart = ++m_clock;
+    announceAllChanged();
+    return m_resultStart;
+}
+
+void GridModel::startMethod()
+{
+    m_methodStart = m_resultStart = ++m_clock;
+    announceAllChanged();
+    if (m_columns > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}
+
+void GridModel::announceAllChanged()
+{
+    if (m_rows > 0 && m_columns > 0)
+        Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::DisplayRole});
 }

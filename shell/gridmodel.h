@@ -1,6 +1,9 @@
 // Kestrune — the cells of a string grid. Row 0 holds the column headers, column 0 the row
 // labels. The texts of rows beyond the row count are kept: lowering the row count hides
-// them and raising it shows them again, as the calculators rely on.
+// them and raising it shows them again. What the view shows is narrower than what the model
+// keeps: only cells written since the current result began (headers: since the current
+// method was chosen), so texts of earlier calculations or other methods never pass for
+// results.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -14,19 +17,41 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // DisplayRole and ToolTipRole give the shown text: empty for a cell of an earlier result.
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void setRowCount(int rows);
     void setColumnCount(int columns);
-    // Cells are addressed (column, row) like the grid's own cells.
+    // Cells are addressed (column, row) like the grid's own cells. cell() gives the kept
+    // text, shown or not; shownCell() what the view shows.
     QString cell(int column, int row) const;
+    QString shownCell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
     // Writes a whole row from column 0 on, in one change notification.
     void setRow(int row, const QStringList &texts);
 
+    // A new calculation's output begins: every data cell written before it is no longer shown.
+    // Returns the new result's id.
+    quint64 startResult();
+    // The id of the result on show; a calculation that kept its id knows whether the table
+    // still shows its output.
+    quint64 currentResult() const { return m_resultStart; }
+    // Another method was chosen: its headers and data are still to be written.
+    void startMethod();
+
 private:
+    struct Cell {
+        QString text;
+        quint64 written = 0; // the clock when it was written
+    };
+    bool isShown(int row, const Cell &cell) const;
+    void announceAllChanged();
+
     int m_rows = 0;
     int m_columns = 0;
-    QList<QList<QString>> m_cells; // [row][column]; may reach beyond m_rows and m_columns
+    QList<QList<Cell>> m_cells; // [row][column]; may reach beyond m_rows and m_columns
+    quint64 m_clock = 0;
+    quint64 m_resultStart = 0;
+    quint64 m_methodStart = 0;
 };

@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -117,8 +118,12 @@ TMainForm::TMainForm(QWidget *parent)
         m_pageControl1->addPage(methodPage, QString(QChar(u'a' + method - 1)));
     }
     m_pageControl1->setActivePageIndex(0);
-    for (QLineEdit *field : m_pageControl1->findChildren<QLineEdit *>())
-        field->installEventFilter(this);
+    // An editable list has the focus itself and hands keys to its line edit directly, past
+    // any filter on that line edit: the lists are watched as well as the plain fields.
+    for (QWidget *field : m_pageControl1->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
+            field->installEventFilter(this);
+    }
 
     m_aboutForm = std::make_unique<TAboutForm>(*m_random);
 
@@ -328,7 +333,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && field &&
             m_pageControl1->page(m_pageControl1->activePageIndex()) &&
             m_pageControl1->page(m_pageControl1->activePageIndex())->isAncestorOf(field)) {
-            BitBtn1Click();
+            m_bitBtn1->click();
             return true;
         }
     }
@@ -387,6 +392,9 @@ void TMainForm::ChMethod()
     VisualFrame();
     m_chartBitmap = QImage();
     CLS_Canvas();
+    // Nothing of the previous method stays in view as if it were a result of this one.
+    m_stringGrid1->startMethod();
+    m_memo1->clear();
     ST1_rewrite();
     TabCLS();
     if (m_state.CurrentMethod == 12 || m_state.CurrentMethod == AlarmMethod) {
@@ -423,13 +431,18 @@ void TMainForm::TabCLS()
 
 void TMainForm::ClearTable()
 {
-    m_stringGrid1->setRowCountValue(2);
+    m_stringGrid1->startResult(2);
     for (int column = 0; column <= 2; ++column)
         m_stringGrid1->setCell(column, 1, QString());
 }
 
 void TMainForm::VizualData()
 {
+    MethodPage *active = page(m_state.CurrentMethod);
+    if (active && active->keepsChart() && !m_chartBitmap.isNull()) {
+        m_image1->setPicture(m_chartBitmap);
+        return;
+    }
     m_chartBitmap = QImage();
     CLS_Canvas();
     bool keepAlive = false;

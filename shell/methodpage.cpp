@@ -19,6 +19,8 @@ std::optional<LayoutKind> MethodPage::layout() const
         return LayoutKind::Epidemic;
     case 8:
         return LayoutKind::Bitcoin;
+    case 10:
+        return LayoutKind::MemeGroups;
     default:
         return std::nullopt;
     }

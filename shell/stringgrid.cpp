@@ -4,13 +4,14 @@
 #include "shell/gridmodel.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 StringGrid::StringGrid(const QString &objectName, QWidget *parent)
     : QTableView(parent), m_model(new GridModel(this))
@@ -78,6 +79,24 @@ void StringGrid::setRow(int row, const QStringList &texts)
     m_model->setRow(row, texts);
 }
 
+quint64 StringGrid::startResult(int rows)
+{
+    const quint64 id = m_model->startResult();
+    m_model->setRowCount(rows);
+    return id;
+}
+
+bool StringGrid::showsResult(quint64 id) const
+{
+    return id != 0 && m_model->currentResult() == id;
+}
+
+void StringGrid::startMethod()
+{
+    m_model->startMethod();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 int StringGrid::selectionTop() const
 {
     if (!selectionModel())
@@ -138,8 +157,10 @@ QString StringGrid::selectedRowsText() const
     QString text;
     for (const int row : rows) {
         QStringList cells;
-        for (int column = 0; column < colCount(); ++column)
-            cells.append(cell(column, row));
+        for (int column = 0; column < colCount(); ++column) {
+            if (!isColumnHidden(column) && columnWidth(column) > 0)
+                cells.append(m_model->shownCell(column, row));
+        }
         text += cells.join(u'\t') + u'\n';
     }
     return text;

@@ -21,9 +21,19 @@ public:
     void setRowCountValue(int rows);
     int colCount() const;
     void setColCount(int columns);
+    // The kept text of a cell; what the view shows may be less (GridModel).
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
     void setRow(int row, const QStringList &texts);
+    // A calculation's output begins with this many rows (the header row included); what
+    // earlier calculations left in the cells is no longer shown.
+    // Returns the result's id.
+    quint64 startResult(int rows);
+    // True while the table still shows the result that startResult gave this id.
+    bool showsResult(quint64 id) const;
+    // Another method was chosen: no header or cell of the previous one stays in view, and
+    // the view starts at its left edge.
+    void startMethod();
     int colWidth(int column) const { return columnWidth(column); }
     void setColWidth(int column, int width) { setColumnWidth(column, width); }
 
@@ -36,7 +46,8 @@ public:
     // tab-separated text.
     void enableCopying();
     void retranslate(Language language);
-    // The selected rows, cells separated by tabs, rows ended by line breaks.
+    // The selected rows as shown, cells of the visible columns separated by tabs, rows
+    // ended by line breaks.
     QString selectedRowsText() const;
 
 protected:

@@ -140,7 +140,7 @@ void BitcoinPage::calculate()
     const MiningTable table = miningTable(input, host().state().marks);
 
     StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(MiningTableRowCount);
+    grid->startResult(MiningRowsWritten + 1);
     for (int row = 1; row <= MiningRowsWritten; ++row) {
         const MiningRow &cells = table[static_cast<std::size_t>(row - 1)];
         grid->setRow(row, QStringList(cells.begin(), cells.end()));

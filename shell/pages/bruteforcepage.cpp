@@ -1,7 +1,6 @@
 // Kestrune — page "a": the brute-force attack calculator.
 #include "shell/pages/bruteforcepage.h"
 
-#include "calc/bruteforce.h"
 #include "calc/timechart.h"
 #include "shell/chartstrip.h"
 #include "shell/pagehost.h"
@@ -175,9 +174,23 @@ void BruteForcePage::formShow()
     Method1Set();
 }
 
+// Only the captions follow the language: what the user typed or chose stays, and a shown
+// table is worded anew.
 void BruteForcePage::languageChanged()
 {
-    Method1Set();
+    const Language language = host().language();
+    const QString typed = m_cBox3->currentText();
+    const int chosen = m_cBox3->findText(typed);
+    for (int index = 0; index < m_cBox3->count(); ++index)
+        m_cBox3->setItemText(index, AlphabetItems[static_cast<std::size_t>(index)].text(language));
+    m_cBox3->setEditText(chosen >= 0 ? m_cBox3->itemText(chosen) : typed);
+
+    if (m_lastInput && host().outputTable()->showsResult(m_tableResult)) {
+        m_lastInput->language = language;
+        showTable(*m_lastInput);
+    }
+    if (host().state().CurrentMethod == method())
+        host().VizualData();
 }
 
 std::optional<LayoutKind> BruteForcePage::layout() const
@@ -207,6 +220,11 @@ void BruteForcePage::calculate()
     const BruteForceInput in = input();
     if (!bruteForceHasInput(in))
         return;
+    showTable(in);
+}
+
+void BruteForcePage::showTable(const BruteForceInput &in)
+{
     RowMarks &marks = host().state().marks;
     if (timeMode()) {
         const TimeTable table = bruteForceTimeTable(in, marks);
@@ -216,12 +234,13 @@ void BruteForcePage::calculate()
     } else {
         writeRows(bruteForceProbabilityTable(in, marks));
     }
+    m_lastInput = in;
 }
 
 void BruteForcePage::writeRows(const QList<std::array<QString, 3>> &rows)
 {
     StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(static_cast<int>(rows.size()) + 1);
+    m_tableResult = grid->startResult(static_cast<int>(rows.size()) + 1);
     int row = 1;
     for (const auto &cells : rows)
         grid->setRow(row++, {cells[0], cells[1], cells[2]});

@@ -2,11 +2,11 @@
 // time chart.
 #pragma once
 
+#include "calc/bruteforce.h"
 #include "shell/methodpage.h"
 
 #include <array>
 
-struct BruteForceInput;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,6 +33,7 @@ private:
     void buildModeInputs();
     BruteForceInput input() const;
     bool timeMode() const;
+    void showTable(const BruteForceInput &in);
     void writeRows(const QList<std::array<QString, 3>> &rows);
 
     void AlfavitCount();
@@ -56,4 +57,7 @@ private:
     QRadioButton *m_radioButton2 = nullptr;
     // While set, a recomputed alphabet size is not written over the text the user typed.
     bool m_keepTypedAlphabet = false;
+    // The inputs of the table on show, so a language switch can word it anew.
+    std::optional<BruteForceInput> m_lastInput;
+    quint64 m_tableResult = 0;
 };

@@ -85,17 +85,22 @@ QComboBox *EpidemicPage::addBox(const QString &labelName, const QString &caption
 
 void EpidemicPage::formShow()
 {
-    Method3Set();
+    Method3Set(MBytesPerSecond);
 }
 
+// The chosen unit, or the unit text the user typed, stays; only the captions follow.
 void EpidemicPage::languageChanged()
 {
-    Method3Set();
+    const int unit = chosenUnit();
+    const QString typed = m_comboBox12->currentText();
+    Method3Set(unit);
+    if (unit < 0)
+        m_comboBox12->setEditText(typed);
 }
 
-void EpidemicPage::Method3Set()
+void EpidemicPage::Method3Set(int unit)
 {
-    fillSpeedUnits(m_comboBox12, host().language(), MBytesPerSecond);
+    fillSpeedUnits(m_comboBox12, host().language(), unit);
 }
 
 int EpidemicPage::chosenUnit() const
@@ -109,11 +114,9 @@ void EpidemicPage::calculate()
                               m_comboBox10->currentText(), chosenUnit()};
     const EpidemicParameters parameters = ReadEpidemicInput(input);
 
-    StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(EpidemicLastStep + 1);
     const QList<EpidemicStep> rows = EpidemicGrowth(parameters, host().random());
+    StringGrid *grid = host().outputTable();
+    grid->startResult(static_cast<int>(rows.size()) + 1);
     for (const EpidemicStep &row : rows)
         grid->setRow(row.step, EpidemicRowTexts(row, parameters));
-    // Exactly the written rows stay visible.
-    grid->setRowCountValue(static_cast<int>(rows.size()) + 1);
 }

@@ -15,7 +15,8 @@ public:
     void languageChanged() override;
 
     // Refills the unit list in the interface language; the unit goes back to MBytes/s.
-    void Method3Set();
+    // Fills the unit list in the current language and chooses the given unit.
+    void Method3Set(int unit);
 
 private:
     QComboBox *addBox(const QString &labelName, const QString &caption, const QString &boxName,

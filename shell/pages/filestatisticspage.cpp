@@ -211,7 +211,7 @@ void FileStatisticsPage::finishAnalysis()
 void FileStatisticsPage::writeTable()
 {
     StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(TableRows);
+    grid->startResult(TableRows);
     const CharEncoding chosen = encoding();
     for (int row = 0; row < ByteValues; ++row) {
         const auto index = static_cast<std::size_t>(row);

@@ -50,10 +50,11 @@ MemePage::MemePage(PageHost &host) : MethodPage(host, 10)
         const auto index = static_cast<std::size_t>(group - 1);
         const int left = 10 + 30 * (group - 1);
         auto *swatch = new QLabel(this);
+        m_swatches[index] = swatch;
         swatch->setGeometry(left + 4, 60, 12, 12);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
                                   .arg(QColor::fromRgb(Meme::GroupColours[index + 1]).name()));
-        swatch->setToolTip(QString::fromUtf16(Meme::GroupNames[index + 1]));
+        swatch->setToolTip(Meme::GroupNames[index + 1].text(Language::Russian));
 
         auto *bar = new QSlider(Qt::Vertical, this);
         bar->setObjectName(QStringLiteral("TrackBar%1").arg(group));
@@ -84,16 +85,35 @@ void MemePage::formShow()
 
 void MemePage::calculate()
 {
-    host().outputTable()->setRowCountValue(StartRows);
+    m_tableResult = host().outputTable()->startResult(StartRows);
+    m_lastFrame.reset();
     host().state().ChartEnabled = true;
+    m_fieldDrawn = false;
     host().VizualData();
     host().frameTimer()->start();
 }
 
 bool MemePage::drawChart(QImage &bitmap)
 {
-    m_simulation.PrintPoligon(bitmap, host().random());
+    m_simulation.PrintPoligon(bitmap, host().random(), host().language());
+    m_fieldDrawn = true;
     return true;
+}
+
+void MemePage::languageChanged()
+{
+    for (std::size_t index = 0; index < m_swatches.size(); ++index) {
+        const QString name = Meme::GroupNames[index + 1].text(host().language());
+        m_swatches[index]->setToolTip(name);
+        findChild<QSlider *>(QStringLiteral("TrackBar%1").arg(index + 1))->setToolTip(name);
+    }
+    QImage &bitmap = host().chartBitmap();
+    if (m_fieldDrawn && !bitmap.isNull()) {
+        Meme::drawLegend(bitmap, host().language());
+        host().chartStrip()->setPicture(bitmap);
+    }
+    if (m_lastFrame && host().outputTable()->showsResult(m_tableResult))
+        showGroupTable(*m_lastFrame);
 }
 
 // A timer never queues its ticks: a step that overruns the interval delays the next tick
@@ -112,12 +132,13 @@ void MemePage::Timer2Timer()
 
 void MemePage::showGroupTable(const Meme::FrameResult &frame)
 {
+    m_lastFrame = frame;
     StringGrid *grid = host().outputTable();
     grid->setRowCountValue(FrameRows);
     for (int group = 1; group <= Meme::GroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
-        grid->setCell(1, group, u' ' + QString::fromUtf16(Meme::GroupNames[g]));
-        grid->setCell(2, group, Meme::groupFigure(frame.groupCounts[g]));
+        grid->setCell(1, group, u' ' + Meme::GroupNames[g].text(host().language()));
+        grid->setCell(2, group, Meme::groupFigure(frame.groupCounts[g], m_simulation.agentCount()));
     }
 }
 

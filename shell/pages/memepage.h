@@ -5,8 +5,10 @@
 #include "shell/methodpage.h"
 
 #include <array>
+#include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class MemePage : public MethodPage {
@@ -17,6 +19,9 @@ public:
     void calculate() override;
     void formShow() override;
     bool drawChart(QImage &bitmap) override;
+    void languageChanged() override;
+    // Once a run has drawn its field, redraws of the strip show that field as it stands.
+    bool keepsChart() const override { return m_fieldDrawn; }
 
 private:
     void Timer2Timer();
@@ -29,4 +34,8 @@ private:
     QComboBox *m_comboBox14 = nullptr;
     std::array<quint8, Meme::GroupCount> m_groupWeights{};
     std::array<QLineEdit *, Meme::GroupCount> m_shareEdits{};
+    std::array<QLabel *, Meme::GroupCount> m_swatches{};
+    bool m_fieldDrawn = false;
+    std::optional<Meme::FrameResult> m_lastFrame;
+    quint64 m_tableResult = 0;
 };

@@ -32,7 +32,7 @@ NumberSystemPage::NumberSystemPage(PageHost &host) : MethodPage(host, 11)
 void NumberSystemPage::calculate()
 {
     StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(Rows);
+    grid->startResult(Rows);
     grid->setColCount(Columns);
     grid->setCell(0, 0, QString());
     for (int row = 1; row < Rows; ++row)

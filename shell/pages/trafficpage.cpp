@@ -1,7 +1,6 @@
 // Kestrune — page "e": the data volume a speed moves over periods from a minute to a year.
 #include "shell/pages/trafficpage.h"
 
-#include "calc/traffic.h"
 #include "shell/pagehost.h"
 #include "shell/pages/speedunitlist.h"
 #include "shell/sharedstate.h"
@@ -70,19 +69,24 @@ void TrafficPage::formShow()
     m_comboBox6->setCurrentIndex(-1);
     m_comboBox6->clearEditText();
     m_checkBox10->setChecked(false);
-    Method2Set();
+    Method2Set(MbitPerSecond);
     ShowEdIzmInfo();
 }
 
+// The chosen unit stays; only the captions, the labels and a shown table follow the language.
 void TrafficPage::languageChanged()
 {
-    Method2Set();
+    Method2Set(m_comboBox2->currentIndex());
     ShowEdIzmInfo();
+    if (m_lastInput && host().outputTable()->showsResult(m_tableResult)) {
+        m_lastInput->language = host().language();
+        showTable(*m_lastInput);
+    }
 }
 
-void TrafficPage::Method2Set()
+void TrafficPage::Method2Set(int unit)
 {
-    fillSpeedUnits(m_comboBox2, host().language(), MbitPerSecond);
+    fillSpeedUnits(m_comboBox2, host().language(), unit);
 }
 
 void TrafficPage::ShowEdIzmInfo()
@@ -94,12 +98,16 @@ void TrafficPage::ShowEdIzmInfo()
 
 void TrafficPage::calculate()
 {
-    const TrafficInput input{m_comboBox6->currentText(), m_comboBox2->currentIndex(),
-                             m_checkBox10->isChecked(), host().language()};
-    const std::array<TrafficRow, TrafficRowCount> rows = TrafficTable(input);
+    showTable({m_comboBox6->currentText(), m_comboBox2->currentIndex(), m_checkBox10->isChecked(),
+               host().language()});
+}
 
+void TrafficPage::showTable(const TrafficInput &input)
+{
+    const std::array<TrafficRow, TrafficRowCount> rows = TrafficTable(input);
+    m_lastInput = input;
     StringGrid *grid = host().outputTable();
-    grid->setRowCountValue(TrafficRowCount + 1);
+    m_tableResult = grid->startResult(TrafficRowCount + 1);
     RowMarks &marks = host().state().marks;
     for (int r = 1; r <= TrafficRowCount; ++r) {
         const TrafficRow &row = rows[static_cast<std::size_t>(r - 1)];

@@ -338,12 +338,13 @@ TEST(MemeAlarm, ComesWhenMoreJoinedThanTheSimulationHolds)
     }
 }
 
-TEST(MemeTable, FiguresAreCountsOverOneHundred)
+TEST(MemeTable, FiguresAreSharesOfTheAgentsThatExist)
 {
-    EXPECT_EQ(groupFigure(400), QStringLiteral("4.0000 %"));
-    EXPECT_EQ(groupFigure(0), QStringLiteral("0.0000 %"));
-    EXPECT_EQ(groupFigure(1), QStringLiteral("0.0100 %"));
-    EXPECT_EQ(groupFigure(65534), QStringLiteral("655.3400 %"));
+    EXPECT_EQ(groupFigure(400, 4000), QStringLiteral("10.0000 %"));
+    EXPECT_EQ(groupFigure(0, 4000), QStringLiteral("0.0000 %"));
+    EXPECT_EQ(groupFigure(1, 10000), QStringLiteral("0.0100 %"));
+    EXPECT_EQ(groupFigure(65534, 65534), QStringLiteral("100.0000 %"));
+    EXPECT_EQ(groupFigure(1, 3), QStringLiteral("33.3333 %"));
 }
 
 TEST(MemeWeights, SharesOfTheSumAndZeroWithoutWeights)
@@ -363,7 +364,7 @@ TEST(MemeField, NewRunDrawsLegendAndFieldAndKeepsTheTakeOverHistory)
     simulation.ShowPoligon(bitmap, random);
     ASSERT_EQ(simulation.takeoverChance(), RaisedTakeoverChance);
 
-    simulation.PrintPoligon(bitmap, random);
+    simulation.PrintPoligon(bitmap, random, Language::Russian);
     EXPECT_EQ(simulation.takeoverChance(), StartTakeoverChance);
     EXPECT_EQ(simulation.takeoverCount(), 3);
     EXPECT_EQ(simulation.agents().size(), 8u);

@@ -1,6 +1,7 @@
 // Kestrune tests — page "h": the mining table, the rate converter, the reward and the picture.
 #include "support/formfixture.h"
 
+#include "shell/gridmodel.h"
 #include "shell/messages.h"
 #include "shell/pages/bitcoinpage.h"
 #include "shell/stringgrid.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
 
     void startsWithTheDesignValues();
     void pictureIsAHandCursorCoin();
-    void defaultTableFillsFortyFiveOfHundredRows();
+    void defaultTableShowsItsFortyFiveRowsOnly();
     void rubleBaseChangesOnlyTheConverter();
     void baseCurrencyRecountsTheRates_data();
     void baseCurrencyRecountsTheRates();
@@ -115,14 +116,14 @@ void BitcoinPageTest::pictureIsAHandCursorCoin()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);                        // outside it
 }
 
-void BitcoinPageTest::defaultTableFillsFortyFiveOfHundredRows()
+void BitcoinPageTest::defaultTableShowsItsFortyFiveRowsOnly()
 {
     const auto form = formOnBitcoinPage();
     StringGrid *table = outputTable(*form);
     table->setCell(0, 60, QStringLiteral("left over"));
     pressCalculate(*form);
     QCOMPARE(Messages::takeRecorded(), QStringList());
-    QCOMPARE(table->rowCountValue(), 100);
+    QCOMPARE(table->rowCountValue(), 46);
     QCOMPARE(table->colCount(), 5);
     QCOMPARE(table->cell(0, 1), QStringLiteral("1.0000"));
     QCOMPARE(table->cell(2, 1), QStringLiteral("         320.00"));
@@ -132,7 +133,8 @@ void BitcoinPageTest::defaultTableFillsFortyFiveOfHundredRows()
     QCOMPARE(table->cell(3, 45), QStringLiteral(" 1 076 371 год,3 месяца,10 дней,[15:43:14] "));
     QCOMPARE(table->cell(4, 45), QString());
     QCOMPARE(table->cell(0, 46), QString());
-    QCOMPARE(table->cell(0, 60), QStringLiteral("left over"));
+    QCOMPARE(table->cell(0, 60), QStringLiteral("left over")); // kept, not shown
+    QCOMPARE(table->grid()->shownCell(0, 60), QString());
 
     form->setLanguage(Language::English);
     pressCalculate(*form);

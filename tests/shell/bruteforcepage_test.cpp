@@ -90,7 +90,7 @@ private Q_SLOTS:
     void alphabetCheckBoxes();
     void typedAlphabetUnchecksTheBoxes();
     void chosenAlphabetUnchecksTheBoxes();
-    void languageSwitchResetsTheLists();
+    void languageSwitchKeepsValuesAndRewordsTheTable();
     void probabilityMode();
     void backToTimeMode();
 };
@@ -296,18 +296,30 @@ void BruteForcePageTest::chosenAlphabetUnchecksTheBoxes()
     QCOMPARE(checkedBoxes(*form), QStringLiteral("000000000"));
 }
 
-void BruteForcePageTest::languageSwitchResetsTheLists()
+void BruteForcePageTest::languageSwitchKeepsValuesAndRewordsTheTable()
 {
     const auto form = makeShownForm();
     clickBox(*form, 1);
     setText(*form, "CBox1", QStringLiteral("500"));
+    setText(*form, "CBox2", QStringLiteral("4"));
+    pressCalculate(*form);
     form->setLanguage(Language::English);
-    QCOMPARE(comboBox(*form, "CBox1")->currentText(), QStringLiteral("1"));
-    QCOMPARE(comboBox(*form, "CBox3")->currentText(), QStringLiteral("256"));
+    QCOMPARE(comboBox(*form, "CBox1")->currentText(), QStringLiteral("500"));
+    QCOMPARE(comboBox(*form, "CBox2")->currentText(), QStringLiteral("4"));
+    QCOMPARE(comboBox(*form, "CBox3")->currentText(), QStringLiteral("26"));
     QCOMPARE(comboBox(*form, "CBox3")->count(), 9);
     QCOMPARE(comboBox(*form, "CBox3")->itemText(8), QStringLiteral("256: eight bit"));
-    // The reset is not a user edit of the alphabet: the box stays checked.
     QCOMPARE(checkedBoxes(*form), QStringLiteral("100000000"));
+    // The table on show is the same calculation, worded in English.
+    QCOMPARE(outputTable(*form)->cell(0, 0), QStringLiteral("Symbols"));
+    QCOMPARE(outputTable(*form)->cell(2, 6), QStringLiteral(" 1 day,[19:01:24]"));
+
+    // A chosen list item follows the language; the table follows it too.
+    comboBox(*form, "CBox3")->setCurrentIndex(4);
+    form->setLanguage(Language::Russian);
+    QCOMPARE(comboBox(*form, "CBox3")->currentText(),
+             QStringLiteral("16: Шестнадцатеричная система"));
+    QCOMPARE(outputTable(*form)->cell(2, 6), QStringLiteral(" 1 день,[19:01:24]"));
 }
 
 void BruteForcePageTest::probabilityMode()

@@ -102,8 +102,13 @@ void EpidemicPageTest::englishSwitchesUnitListNotTrafficTexts()
     box(*form, "ComboBox12")->setCurrentIndex(0);
     form->setLanguage(Language::English);
     QComboBox *units = box(*form, "ComboBox12");
-    QCOMPARE(units->currentIndex(), 4);
-    QCOMPARE(units->currentText(), QStringLiteral("MBytes/s"));
+    QCOMPARE(units->currentIndex(), 0);
+    QCOMPARE(units->currentText(), QStringLiteral("Bytes/s"));
+    units->setEditText(QStringLiteral("10 Mbit"));
+    form->setLanguage(Language::Russian);
+    QCOMPARE(units->currentText(), QStringLiteral("10 Mbit"));
+    units->setCurrentIndex(4);
+    form->setLanguage(Language::English);
     pressCalculate(*form);
     QCOMPARE(outputTable(*form)->cell(5, 1), QStringLiteral(" 3 ГБ 528 МБ "));
 }

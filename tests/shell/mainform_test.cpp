@@ -8,14 +8,15 @@
 #include "shell/pagecontrol.h"
 #include "shell/stringgrid.h"
 
-#include <QAbstractItemModelTester>
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAbstractSlider>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void topSelectedRowIsNavyAndYellow();
     void resizeGivesChartHalfThePanel();
     void copiesSelectedRowsAsTabSeparatedText();
+    void enterInAFieldRunsCalculate_data();
     void enterInAFieldRunsCalculate();
     void everyControlHasAnAccessibleName();
 };
@@ -203,7 +205,8 @@ void MainFormTest::calculateWithoutActivePageReportsIt()
     Messages::takeRecorded();
     pressCalculate(*form);
     QCOMPARE(form->state().CurrentMethod, 0);
-    QCOMPARE(Messages::takeRecorded(), QStringList{QStringLiteral("Алгоритм рассчета в разработке.")});
+    QCOMPARE(Messages::takeRecorded(),
+             QStringList{QStringLiteral("Алгоритм рассчета в разработке.")});
     clickTab(*form, 3);
     QCOMPARE(form->state().CurrentMethod, 4);
     QCOMPARE(methodList(*form)->selectionTop(), 4);
@@ -254,7 +257,9 @@ void MainFormTest::topSelectedRowIsNavyAndYellow()
     const QRect row1 = table->visualRect(table->model()->index(1, 2));
     const QRect row2 = table->visualRect(table->model()->index(2, 2));
     const QRect row3 = table->visualRect(table->model()->index(3, 2));
-    const auto pixel = [&](const QRect &rect) { return shot.pixel(rect.right() - 3, rect.bottom() - 2); };
+    const auto pixel = [&](const QRect &rect) {
+        return shot.pixel(rect.right() - 3, rect.bottom() - 2);
+    };
     QCOMPARE(pixel(row1), Colours::Navy);
     QCOMPARE(pixel(row2), 0xFFFB8A81u);
     QCOMPARE(pixel(row3), 0xFF6DFA66u);
@@ -320,17 +325,47 @@ void MainFormTest::copiesSelectedRowsAsTabSeparatedText()
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("2\t10")));
 }
 
+void MainFormTest::enterInAFieldRunsCalculate_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    for (const char *name : {"CBox1", "CBox2", "CBox3"})
+        QTest::newRow(name) << 0 << QString::fromLatin1(name);
+    QTest::newRow("CBox4") << 0 << QStringLiteral("CBox4"); // shown in probability mode
+    QTest::newRow("StFile") << 3 << QStringLiteral("StFile");
+    QTest::newRow("ComboBox6") << 4 << QStringLiteral("ComboBox6");
+    for (const char *name : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox12"})
+        QTest::newRow(name) << 5 << QString::fromLatin1(name);
+    for (const char *name : {"ComboBox5", "ComboBox3", "ComboBox4", "Edit1"})
+        QTest::newRow(name) << 6 << QString::fromLatin1(name);
+    QTest::newRow("LabeledEdit2") << 7 << QStringLiteral("LabeledEdit2");
+}
+
+// Typed the way a user types: the field is clicked, then Enter goes to whatever has the focus.
 void MainFormTest::enterInAFieldRunsCalculate()
 {
+    QFETCH(int, tab);
+    QFETCH(QString, field);
     const auto form = makeShownForm();
-    auto *speed = form->findChild<QComboBox *>(QStringLiteral("CBox1"));
-    QVERIFY(speed && speed->lineEdit());
-    speed->lineEdit()->setFocus();
-    QTest::keyClick(speed->lineEdit(), Qt::Key_Return);
-    QCOMPARE(outputTable(*form)->rowCountValue(), 9);
-    QCOMPARE(outputTable(*form)->cell(2, 1), QStringLiteral(" 00:04:16"));
-    // The typed text is taken as it is: Enter adds nothing to the list.
-    QCOMPARE(speed->count(), 27);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    clickTab(*form, tab);
+    if (field == QStringLiteral("CBox4"))
+        form->findChild<QAbstractButton *>(QStringLiteral("RadioButton2"))->click();
+    auto *widget = form->findChild<QWidget *>(field);
+    QVERIFY(widget && widget->isVisible());
+    auto *box = qobject_cast<QComboBox *>(widget);
+    QWidget *target = box && box->lineEdit() ? box->lineEdit() : widget;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+    QVERIFY(QApplication::focusWidget());
+    const int items = box ? box->count() : 0;
+    QSignalSpy calculate(form->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")),
+                         &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(calculate.count(), 1);
+    // The typed text is taken as it is: Enter adds nothing to a list.
+    if (box)
+        QCOMPARE(box->count(), items);
 }
 
 void MainFormTest::everyControlHasAnAccessibleName()

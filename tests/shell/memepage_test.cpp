@@ -12,8 +12,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace {
 constexpr int MemeTab = 9;
@@ -29,13 +33,29 @@ private:
     std::function<quint32(quint32)> m_answer;
 };
 
-// The group figures of the table added up, in percent of 10000 agents.
-double tableTotal(const TMainForm &form)
+QList<double> tableFigures(const TMainForm &form)
 {
-    double sum = 0;
+    QList<double> figures;
     for (int row = 1; row <= Meme::GroupCount; ++row)
-        sum += outputTable(form)->cell(2, row).remove(QStringLiteral(" %")).toDouble();
-    return sum;
+        figures.append(outputTable(form)->cell(2, row).remove(QStringLiteral(" %")).toDouble());
+    return figures;
+}
+
+// The group figures of the table added up: the shares of all the agents there are.
+bool figuresAddUpToAll(const TMainForm &form)
+{
+    const QList<double> figures = tableFigures(form);
+    return figures.size() == Meme::GroupCount &&
+           qAbs(std::accumulate(figures.begin(), figures.end(), 0.0) - 100) < 0.001;
+}
+
+// Every share of 1000 agents is a whole number of tenths of a percent.
+bool sharesOfAThousand(const TMainForm &form)
+{
+    const QList<double> figures = tableFigures(form);
+    return std::all_of(figures.begin(), figures.end(), [](double figure) {
+        return qAbs(figure * 10 - std::round(figure * 10)) < 1e-6;
+    });
 }
 
 void startAnimation(TMainForm &form)
@@ -53,6 +73,7 @@ private Q_SLOTS:
     void calculateDrawsTheFieldAndStartsTheTimer();
     void framesFillTheGroupTable();
     void stopKeepsTheLastFrame();
+    void resizeOnlyRedraws();
     void methodChangeStopsTheAnimationForGood();
     void raisedCountTakesEffectAtOnce();
     void takeOverRaisesTheAlarmWhichStays();
@@ -85,8 +106,10 @@ void MemePageTest::framesFillTheGroupTable()
     QCOMPARE(table->cell(1, 1), QStringLiteral(" Индифферентные"));
     QCOMPARE(table->cell(1, 10), QStringLiteral(" Либертарианские"));
     QVERIFY(table->cell(2, 9).endsWith(QStringLiteral(" %")));
-    QCOMPARE(tableTotal(*form), 40.0); // 4000 agents are 40 % of 10000
+    QVERIFY(figuresAddUpToAll(*form));
     QCOMPARE(table->cell(0, 1), QString());
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Группа"));
+    QCOMPARE(table->colCount(), 3);
 }
 
 void MemePageTest::stopKeepsTheLastFrame()
@@ -99,6 +122,24 @@ void MemePageTest::stopKeepsTheLastFrame()
     const QImage lastFrame = form->chartStrip()->picture();
     QTest::qWait(60);
     QCOMPARE(form->chartStrip()->picture(), lastFrame);
+}
+
+// A resize or maximise shows the field as it stands: the run is neither restarted nor reset.
+void MemePageTest::resizeOnlyRedraws()
+{
+    const auto form = makeShownForm();
+    startAnimation(*form);
+    QTRY_COMPARE(outputTable(*form)->rowCountValue(), 12);
+    form->resize(1100, 850);
+    QCoreApplication::processEvents();
+    QVERIFY(form->frameTimer()->isActive());
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    const QImage frozen = form->chartStrip()->picture();
+    const QStringList shares = {outputTable(*form)->cell(2, 1), outputTable(*form)->cell(2, 5)};
+    form->resize(950, 760);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->chartStrip()->picture(), frozen);
+    QCOMPARE((QStringList{outputTable(*form)->cell(2, 1), outputTable(*form)->cell(2, 5)}), shares);
 }
 
 void MemePageTest::methodChangeStopsTheAnimationForGood()
@@ -120,14 +161,16 @@ void MemePageTest::raisedCountTakesEffectAtOnce()
 {
     const auto form = makeShownForm();
     startAnimation(*form);
-    QTRY_COMPARE(tableTotal(*form), 40.0);
+    QTRY_VERIFY(figuresAddUpToAll(*form));
     auto *count = form->findChild<QComboBox *>(QStringLiteral("ComboBox14"));
     QCOMPARE(count->currentText(), QStringLiteral("4000"));
     QTest::keyClick(count, Qt::Key_End);
     QCOMPARE(count->currentText(), QStringLiteral("65534"));
-    QTRY_COMPARE(tableTotal(*form), 655.34);
+    QTRY_VERIFY(!sharesOfAThousand(*form));
+    QVERIFY(figuresAddUpToAll(*form)); // not 655.34 %: shares of the agents there are
     QTest::keyClick(count, Qt::Key_Home);
-    QTRY_COMPARE(tableTotal(*form), 10.0);
+    QTRY_VERIFY(sharesOfAThousand(*form));
+    QVERIFY(figuresAddUpToAll(*form));
 }
 
 // Every agent starts on one pixel in the take-over group (agent 0 aside), and contacts join

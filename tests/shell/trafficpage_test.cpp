@@ -46,7 +46,7 @@ private Q_SLOTS:
 
     void startState();
     void decimalBoxRewritesLabelsButNotTable();
-    void languageSwitchResetsUnitAndRelabels();
+    void languageSwitchKeepsUnitAndRelabels();
     void calculateFillsFortyEightRows();
     void listedGigabyteSpeedRaisesNoError();
 };
@@ -80,7 +80,7 @@ void TrafficPageTest::decimalBoxRewritesLabelsButNotTable()
     QCOMPARE(outputTable(*form)->cell(2, 1), QStringLiteral(" 7 МБайт 864 КБайт 320 Байт "));
 }
 
-void TrafficPageTest::languageSwitchResetsUnitAndRelabels()
+void TrafficPageTest::languageSwitchKeepsUnitAndRelabels()
 {
     const auto form = makeShownForm();
     box(*form, "ComboBox2")->setCurrentIndex(6);
@@ -88,9 +88,9 @@ void TrafficPageTest::languageSwitchResetsUnitAndRelabels()
     form->setLanguage(Language::English);
     QComboBox *units = box(*form, "ComboBox2");
     QCOMPARE(units->count(), 7);
-    QCOMPARE(units->currentIndex(), 3);
+    QCOMPARE(units->currentIndex(), 6);
     QCOMPARE(units->itemText(0), QStringLiteral("Bytes/s"));
-    QCOMPARE(units->currentText(), QStringLiteral("Mbit/s"));
+    QCOMPARE(units->itemText(3), QStringLiteral("Mbit/s"));
     QCOMPARE(labelText(*form, 6), QString(18, u' ') + QStringLiteral("1 000  / kilobyte"));
     QCOMPARE(labelText(*form, 11), QStringLiteral(" 1.00000000000000E+0018 / exabyte "));
     form->setLanguage(Language::Russian);
@@ -112,11 +112,11 @@ void TrafficPageTest::calculateFillsFortyEightRows()
     QCOMPARE(form->state().marks.RowCounter, 48);
     QCOMPARE(Messages::takeRecorded(), QStringList());
 
+    // The table on show is worded anew in the language chosen.
     form->setLanguage(Language::English);
-    QCOMPARE(table->cell(0, 1), QStringLiteral("1 минута ")); // kept until the next Calculate
-    calculate(*form, QStringLiteral("1"), 3);
     QCOMPARE(table->cell(0, 1), QStringLiteral("1 minute "));
     QCOMPARE(table->cell(2, 1), QStringLiteral(" 7 MBytes 512 KBytes "));
+    QCOMPARE(table->rowCountValue(), 49);
 }
 
 void TrafficPageTest::listedGigabyteSpeedRaisesNoError()
