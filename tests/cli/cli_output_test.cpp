@@ -243,22 +243,25 @@ void CliOutputTest::versionAndProgramHelp_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("start");
-    QTest::newRow("version") << QStringList{"--version"} << "kestrune-cli 5.0\n";
-    QTest::newRow("help") << QStringList{"--help"} << "Usage: kestrune-cli [options] command";
+    QTest::addColumn<bool>("listsCommands");
+    QTest::newRow("version") << QStringList{"--version"} << "kestrune-cli 5.0\n" << false;
+    QTest::newRow("help") << QStringList{"--help"} << "Usage: kestrune-cli [options] command"
+                          << true;
     QTest::newRow("short help after the language")
-        << QStringList{"--lang", "ru", "-h"} << "Usage: kestrune-cli [options] command";
+        << QStringList{"--lang", "ru", "-h"} << "Usage: kestrune-cli [options] command" << true;
 }
 
 void CliOutputTest::versionAndProgramHelp()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, start);
+    QFETCH(bool, listsCommands);
     const CliResult result = run(arguments);
     QCOMPARE(result.exitStatus, ExitStatus::Success);
-    QVERIFY(QString::fromUtf8(result.output).startsWith(start));
+    const QString text = QString::fromUtf8(result.output);
+    QVERIFY(text.startsWith(start));
     for (const Command &command : allCommands())
-        QVERIFY(arguments.contains(QStringLiteral("--version")) ||
-                QString::fromUtf8(result.output).contains(u"\n  " + command.name + u' '));
+        QCOMPARE(text.contains(QStringLiteral("\n  ") + command.name + u' '), listsCommands);
 }
 
 void CliOutputTest::languageFollowsTheLocale_data()
