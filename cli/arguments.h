@@ -2,6 +2,7 @@
 // that a mistyped value is refused with the option's name instead of read as something else.
 #pragma once
 
+#include "cli/errors.h"
 #include "format/language.h"
 
 #include <QString>
@@ -9,17 +10,6 @@
 #include <optional>
 
 class QCommandLineParser;
-
-// A command line the program cannot run: the message names the option and says why.
-// Ends the run with exit status 2.
-class UsageError {
-public:
-    explicit UsageError(QString message) : m_message(std::move(message)) {}
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The parsed options and arguments of one command, in the run's language.
 class CommandArguments {

@@ -5,7 +5,6 @@
 #include "cli/command.h"
 #include "cli/context.h"
 #include "cli/outputformat.h"
-#include "format/errors.h"
 
 #include <QCommandLineParser>
 #include <new>

@@ -25,13 +25,10 @@ struct Command {
     QString argumentSyntax;
     Bilingual argumentHelp;
     std::vector<CommandOption> options;
-    // Throws UsageError for options it cannot run with, CalculationError when the
-    // calculation fails and Interrupted when the cancel flag stopped it.
+    // Throws UsageError or Interrupted (cli/errors.h), or CalculationError when the
+    // calculation fails.
     Report (*run)(const CommandArguments &arguments, const CliContext &context);
 };
-
-// The run was cancelled before it finished; nothing is written.
-struct Interrupted {};
 
 // The texts of a header row in language.
 template <std::size_t N>

@@ -2,8 +2,8 @@
 #include "cli/console.h"
 
 #include "cli/cli.h"
-#include "cli/command.h"
 #include "cli/context.h"
+#include "cli/errors.h"
 
 #include <QDateTime>
 #include <QProcessEnvironment>

@@ -1,7 +1,16 @@
 // Kestrune — what a command-line run takes from its surroundings.
 #include "cli/context.h"
 
+#include "calc/random.h"
+
 #include <QProcessEnvironment>
+
+std::unique_ptr<RandomSource> runRandomSource(const CliContext &context)
+{
+    if (context.randomSource)
+        return context.randomSource();
+    return std::make_unique<SystemRandom>();
+}
 
 Language localeLanguage(const QProcessEnvironment &environment)
 {

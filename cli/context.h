@@ -38,6 +38,9 @@ struct CliContext {
     ProgressSink *progress = nullptr;
 };
 
+// The context's random source, or the system's when it has none.
+std::unique_ptr<RandomSource> runRandomSource(const CliContext &context);
+
 // The language the locale asks for: the first set of LC_ALL, LC_MESSAGES and LANG; Russian
 // when it starts with "ru", English otherwise.
 Language localeLanguage(const QProcessEnvironment &environment);

@@ -26,9 +26,7 @@ std::unique_ptr<RandomSource> randomSource(const CommandArguments &arguments,
             arguments.refuse(Seed, *seed, NotASeed);
         return std::make_unique<SeededRandom>(value);
     }
-    if (context.randomSource)
-        return context.randomSource();
-    return std::make_unique<SystemRandom>();
+    return runRandomSource(context);
 }
 
 Report run(const CommandArguments &arguments, const CliContext &context)

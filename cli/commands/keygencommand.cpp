@@ -112,9 +112,7 @@ QString chainStart(const CommandArguments &arguments, const CliContext &context)
         return seedDigest(QString()); // the window's start
     switch (choiceIndex(arguments, Seed, *source, SeedSources)) {
     case 0: {
-        const std::unique_ptr<RandomSource> random =
-            context.randomSource ? context.randomSource() : std::make_unique<SystemRandom>();
-        return seedDigest(randomSeedText(*random));
+        return seedDigest(randomSeedText(*runRandomSource(context)));
     }
     case 1:
         return seedDigest(dateSeedText(context.now));
