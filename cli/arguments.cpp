@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 namespace {
-// %1 is the option, %2 the text given, %3 further detail.
+// %1 is the option, %2 the text given, %3 and %4 further detail.
 constexpr Bilingual MissingOption{u"%1: не задан", u"%1 is required"};
 constexpr Bilingual TogetherRefused{u"%1 и %2 не задаются вместе", u"%1 and %2 exclude each other"};
 constexpr Bilingual DependentAlone{u"%1 задаётся только вместе с %2", u"%1 only goes with %2"};

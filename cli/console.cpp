@@ -143,20 +143,25 @@ private:
     static constexpr std::chrono::milliseconds FirstShown{300};
     static constexpr std::chrono::milliseconds Interval{100};
 
+    // Rewrites the line, blanking what is left of a longer one before.
     void show(const QString &text)
     {
+        if (m_shown && text == m_text)
+            return;
         const QByteArray line = text.toLocal8Bit();
         QByteArray update = "\r" + line;
         if (line.size() < m_width)
             update += QByteArray(m_width - line.size(), ' ') + "\r" + line;
         writeAll(STDERR_FILENO, update);
         m_width = line.size();
+        m_text = text;
         m_shown = !text.isEmpty();
     }
 
     std::mutex m_mutex;
     std::optional<std::chrono::steady_clock::time_point> m_started;
     std::chrono::steady_clock::time_point m_lastShown;
+    QString m_text;
     qsizetype m_width = 0;
     bool m_shown = false;
 };
