@@ -14,13 +14,20 @@ public:
     virtual quint32 below(quint32 n) = 0;
 };
 
-// Seeded once from the operating system's entropy source, never from the clock.
-class SystemRandom : public RandomSource {
+// The same seed gives the same reals on every run and every machine, so a run that draws
+// can be repeated.
+class SeededRandom : public RandomSource {
 public:
-    SystemRandom();
+    explicit SeededRandom(quint64 seed);
     double uniform() override;
     quint32 below(quint32 n) override;
 
-private:
+protected:
     std::mt19937_64 m_engine;
+};
+
+// Seeded once from the operating system's entropy source, never from the clock.
+class SystemRandom : public SeededRandom {
+public:
+    SystemRandom();
 };

@@ -1,6 +1,8 @@
 // Kestrune — the catalogue of methods.
 #include "shell/catalogue.h"
 
+#include "calc/tableheaders.h"
+
 const std::array<bool, 14> MethodHasChart = {false, true,  false, false, true,  false, false,
                                              false, false, true,  true,  false, true,  true};
 
@@ -29,56 +31,26 @@ const std::array<const char *, 13> PageNames = {
 namespace {
 constexpr int Filler = -1;
 
+// A header row padded with empty headers to the six the layout holds.
+template <std::size_t N>
+constexpr std::array<Bilingual, 6> headerRow(const std::array<Bilingual, N> &headers)
+{
+    std::array<Bilingual, 6> row{};
+    row.fill({u"", u""});
+    for (std::size_t column = 0; column < N; ++column)
+        row[column] = headers[column];
+    return row;
+}
+
 const std::array<ColumnLayout, 7> Layouts = {{
-    {3,
-     {70, 194, Filler},
-     276,
-     {{{u"Знаков", u"Symbols"},
-       {u"Вариантов", u"Variation"},
-       {u"Время полного перебора", u"Full iteration time"}}}},
-    {3,
-     {112, 194, Filler},
-     318,
-     {{{u"Время", u"Time"},
-       {u"Возможных итераций", u"Iteration"},
-       {u"Вероятность решения", u"Answer probability"}}}},
-    {6,
-     {40, 80, 38, 40, 100, Filler},
-     310,
-     {{{u"Dec", u"Dec"},
-       {u"Bin", u"Bin"},
-       {u"Hex", u"Hex"},
-       {u"Sym", u"Sym"},
-       {u"Количество", u"Quantity"},
-       {u"Вероятность", u"Probability"}}}},
-    {3,
-     {112, 194, Filler},
-     318,
-     {{{u"Время", u"Time"},
-       {u"Объем трафика (байт)", u"Traffic size (Bytes)"},
-       {u"Объем трафика", u"Traffic size"}}}},
-    {6,
-     {80, 120, 150, 150, 150, Filler},
-     244,
-     {{{u"Шаг", u"Step"},
-       {u"Популяция", u"Population"},
-       {u"Появилось/Исчезло", u"Born/Died"},
-       {u"Трафик в секунду", u"Traffic sec"},
-       {u"Трафик в минуту", u"Traffic min"},
-       {u"Трафик в час", u"Traffic hour"}}}},
-    {5,
-     {100, 140, 140, Filler, 0},
-     252,
-     {{{u"БитКоины", u"BTC"},
-       {u"Доллары", u"USD"},
-       {u"Рубли", u"RUB"},
-       {u"Время генерации", u"Generation time"},
-       {u"", u""}}}},
+    {3, {70, 194, Filler}, 276, headerRow(TimeTableHeaders)},
+    {3, {112, 194, Filler}, 318, headerRow(ProbabilityTableHeaders)},
+    {6, {40, 80, 38, 40, 100, Filler}, 310, headerRow(FileStatisticsHeaders)},
+    {3, {112, 194, Filler}, 318, headerRow(TrafficHeaders)},
+    {6, {80, 120, 150, 150, 150, Filler}, 244, headerRow(EpidemicHeaders)},
+    {5, {100, 140, 140, Filler, 0}, 252, headerRow(MiningHeaders)},
     // The meme groups have headers of their own, so no other method's stand above them.
-    {3,
-     {24, 200, Filler},
-     232,
-     {{{u"", u""}, {u"Группа", u"Group"}, {u"Доля агентов", u"Share of agents"}}}},
+    {3, {24, 200, Filler}, 232, headerRow(MemeGroupHeaders)},
 }};
 } // namespace
 

@@ -1,0 +1,57 @@
+// Kestrune — the header rows of the calculators' output tables, one source for the window and
+// the command line.
+#pragma once
+
+#include "format/language.h"
+
+#include <array>
+
+inline constexpr std::array<Bilingual, 3> TimeTableHeaders{{
+    {u"Знаков", u"Symbols"},
+    {u"Вариантов", u"Variation"},
+    {u"Время полного перебора", u"Full iteration time"},
+}};
+
+inline constexpr std::array<Bilingual, 3> ProbabilityTableHeaders{{
+    {u"Время", u"Time"},
+    {u"Возможных итераций", u"Iteration"},
+    {u"Вероятность решения", u"Answer probability"},
+}};
+
+inline constexpr std::array<Bilingual, 6> FileStatisticsHeaders{{
+    {u"Dec", u"Dec"},
+    {u"Bin", u"Bin"},
+    {u"Hex", u"Hex"},
+    {u"Sym", u"Sym"},
+    {u"Количество", u"Quantity"},
+    {u"Вероятность", u"Probability"},
+}};
+
+inline constexpr std::array<Bilingual, 3> TrafficHeaders{{
+    {u"Время", u"Time"},
+    {u"Объем трафика (байт)", u"Traffic size (Bytes)"},
+    {u"Объем трафика", u"Traffic size"},
+}};
+
+inline constexpr std::array<Bilingual, 6> EpidemicHeaders{{
+    {u"Шаг", u"Step"},
+    {u"Популяция", u"Population"},
+    {u"Появилось/Исчезло", u"Born/Died"},
+    {u"Трафик в секунду", u"Traffic sec"},
+    {u"Трафик в минуту", u"Traffic min"},
+    {u"Трафик в час", u"Traffic hour"},
+}};
+
+// The mining table fills four columns; the window keeps a fifth, empty one of no width.
+inline constexpr std::array<Bilingual, 4> MiningHeaders{{
+    {u"БитКоины", u"BTC"},
+    {u"Доллары", u"USD"},
+    {u"Рубли", u"RUB"},
+    {u"Время генерации", u"Generation time"},
+}};
+
+inline constexpr std::array<Bilingual, 3> MemeGroupHeaders{{
+    {u"", u""},
+    {u"Группа", u"Group"},
+    {u"Доля агентов", u"Share of agents"},
+}};

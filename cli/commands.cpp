@@ -1,0 +1,11 @@
+// Kestrune — the list of commands.
+#include "cli/command.h"
+
+const std::vector<Command> &allCommands()
+{
+    static const std::vector<Command> commands = {
+        bruteForceCommand(), trafficCommand(), growthCommand(), statsCommand(),
+        keygenCommand(),     bitcoinCommand(), baseCommand(),   md5Command(),
+    };
+    return commands;
+}

@@ -1,0 +1,294 @@
+// Kestrune tests — the built kestrune-cli as a process: exit status and messages for bad
+// command lines, standard input, a closed pipe and Ctrl+C.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+constexpr int WaitMilliseconds = 60000;
+
+struct Finished {
+    int exitStatus = -1;
+    bool crashed = true;
+    QByteArray output;
+    QString errors;
+};
+
+void start(QProcess &process, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KESTRUNE_CLI_PROGRAM), arguments);
+}
+
+Finished finish(QProcess &process)
+{
+    Finished result;
+    if (!process.waitForFinished(WaitMilliseconds))
+        return result;
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    result.exitStatus = process.exitCode();
+    result.output = process.readAllStandardOutput();
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Finished runProgram(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    start(process, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    return finish(process);
+}
+
+QJsonObject json(const Finished &finished)
+{
+    return QJsonDocument::fromJson(finished.output).object();
+}
+
+// The count column of byte value's row in the byte-ordered table of one file.
+QString countOf(const QJsonObject &file, int value)
+{
+    return file.value(QStringLiteral("rows"))
+        .toArray()
+        .at(value)
+        .toArray()
+        .at(4)
+        .toObject()
+        .value(QStringLiteral("text"))
+        .toString();
+}
+} // namespace
+
+class CliProcessTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void badCommandLinesNameTheOption_data();
+    void badCommandLinesNameTheOption();
+    void failedCalculationExitsWithOne();
+    void readsStandardInput();
+    void unreadableFileFailsAndTheOthersAreReported();
+    void masterKeyComesFromStandardInput();
+    void closedPipeEndsQuietly();
+    void interruptStopsALongCount();
+};
+
+void CliProcessTest::badCommandLinesNameTheOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // the first line of standard error
+
+    QTest::newRow("no command") << QStringList{} << "kestrune-cli: no command given";
+    QTest::newRow("unknown command")
+        << QStringList{"crack"} << "kestrune-cli: unknown command 'crack'";
+    QTest::newRow("unknown option")
+        << QStringList{"traffic", "--speeed", "1"} << "kestrune-cli: Unknown option 'speeed'.";
+    QTest::newRow("option without its value")
+        << QStringList{"md5", "x", "--format"} << "kestrune-cli: Missing value after '--format'.";
+    QTest::newRow("unknown language") << QStringList{"--lang", "de", "md5", "x"}
+                                      << "kestrune-cli: --lang: 'de' is not one of: ru, en";
+    QTest::newRow("unknown format") << QStringList{"md5", "x", "--format", "xml"}
+                                    << "kestrune-cli: --format: 'xml' is not one of: table, csv, "
+                                       "tsv, json";
+    QTest::newRow("missing required option")
+        << QStringList{"bruteforce", "--speed", "10"} << "kestrune-cli: --alphabet is required";
+    QTest::newRow("speed of zero") << QStringList{"bruteforce", "--speed", "0", "--alphabet", "26"}
+                                   << "kestrune-cli: --speed: '0' is not a number above zero";
+    QTest::newRow("speed with an exponent the field cannot read")
+        << QStringList{"bruteforce", "--speed", "1e9", "--alphabet", "26"}
+        << "kestrune-cli: --speed: '1e9' is not a whole number";
+    QTest::newRow("count beyond 2^63 - 1")
+        << QStringList{"bruteforce", "--speed", "9223372036854775808", "--alphabet", "2"}
+        << "kestrune-cli: --speed: '9223372036854775808' is too large";
+    QTest::newRow("length without the probability table")
+        << QStringList{"bruteforce", "--speed", "1", "--alphabet", "2", "--length", "4"}
+        << "kestrune-cli: --length only goes with --probability";
+    QTest::newRow("speed that is no number")
+        << QStringList{"traffic", "--speed", "12 Mbit", "--unit", "MB"}
+        << "kestrune-cli: --speed: '12 Mbit' is not a number";
+    QTest::newRow("unknown unit") << QStringList{"traffic", "--speed", "1", "--unit", "baud"}
+                                  << "kestrune-cli: --unit: 'baud' is not one of: B, Kbit, KB, "
+                                     "Mbit, MB, Gbit, GB, Bytes/s, Kbit/s, KBytes/s, Mbit/s, "
+                                     "MBytes/s, Gbit/s, GBytes/s";
+    QTest::newRow("argument a command does not take")
+        << QStringList{"traffic", "--speed", "1", "--unit", "MB", "now"}
+        << "kestrune-cli: unexpected argument 'now'";
+    QTest::newRow("percentage above 100")
+        << QStringList{"growth", "--birth", "101%", "--death", "1", "--traffic", "1", "--unit", "B"}
+        << "kestrune-cli: --birth: '101%' is not a percentage from 0 to 100";
+    QTest::newRow("negative seed")
+        << QStringList{"growth", "--birth", "1", "--death", "1", "--traffic",
+                       "1",      "--unit",  "B", "--seed",  "-1"}
+        << "kestrune-cli: --seed: '-1' is not a whole number from 0 to 18446744073709551615";
+    QTest::newRow("no file") << QStringList{"stats", "--sort"}
+                             << "kestrune-cli: name at least one FILE (- for standard input)";
+    QTest::newRow("unknown encoding") << QStringList{"stats", "-", "--encoding", "utf8"}
+                                      << "kestrune-cli: --encoding: 'utf8' is not one of: "
+                                         "win1251, koi8r";
+    QTest::newRow("unknown character group")
+        << QStringList{"keygen", "--groups", "digits,greek"}
+        << "kestrune-cli: --groups: 'greek' is not one of: digits, hex-upper, hex-lower, lower, "
+           "upper, special1, special2, special";
+    QTest::newRow("both hexadecimal groups")
+        << QStringList{"keygen", "--groups", "hex-upper,hex-lower"}
+        << "kestrune-cli: --groups: hex-upper and hex-lower "
+           "exclude each other";
+    QTest::newRow("no columns") << QStringList{"keygen", "--columns", "0"}
+                                << "kestrune-cli: --columns: '0' is not a whole number from 1 to "
+                                   "2147483647";
+    QTest::newRow("two seed sources")
+        << QStringList{"keygen", "--seed", "date", "--seed-digest", "ABC"}
+        << "kestrune-cli: --seed and --seed-digest exclude each other";
+    QTest::newRow("master key as an argument")
+        << QStringList{"keygen", "--seed", "master=secret"}
+        << "kestrune-cli: --seed: 'master=secret' is not one of: random, date, datetime, master";
+    QTest::newRow("digest that is not hexadecimal")
+        << QStringList{"keygen", "--seed-digest", "7CD22C2576E4EE3CEA1B626C945B3DXY"}
+        << "kestrune-cli: --seed-digest: '7CD22C2576E4EE3CEA1B626C945B3DXY' is not 1 to 32 "
+           "hexadecimal digits";
+    QTest::newRow("reward of zero")
+        << QStringList{"bitcoin", "--difficulty", "1", "--hashrate", "1", "--reward", "0.0"}
+        << "kestrune-cli: --reward: '0.0' must not be zero";
+    QTest::newRow("reward and blocks")
+        << QStringList{"bitcoin", "--difficulty", "1", "--hashrate", "1", "--reward",
+                       "1",       "--blocks",     "5"}
+        << "kestrune-cli: --reward and --blocks exclude each other";
+    QTest::newRow("digit beyond the base") << QStringList{"base", "129", "--from", "8"}
+                                           << "kestrune-cli: NUMBER: '129' is not a whole number "
+                                              "from 0 to 4294967295 in base 8";
+    QTest::newRow("number beyond 32 bits")
+        << QStringList{"base", "100000000", "--from", "16"}
+        << "kestrune-cli: NUMBER: '100000000' is not a whole number from 0 to 4294967295 in "
+           "base 16";
+    QTest::newRow("base beyond 36")
+        << QStringList{"base", "7", "--to", "37"}
+        << "kestrune-cli: --to: '37' is not a whole number from 2 to 36";
+    QTest::newRow("text in two arguments") << QStringList{"md5", "two", "words"}
+                                           << "kestrune-cli: give one TEXT (quote a text with "
+                                              "blanks)";
+    QTest::newRow("message in Russian") << QStringList{"--lang", "ru", "traffic", "--unit", "MB"}
+                                        << "kestrune-cli: --speed: не задан";
+}
+
+void CliProcessTest::badCommandLinesNameTheOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Finished finished = runProgram(arguments);
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 2);
+    QCOMPARE(finished.output, QByteArray());
+    const QStringList lines = finished.errors.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), message);
+    // The second line points to the help of the command, or of the program.
+    QVERIFY2(lines.value(1).contains(QStringLiteral("--help")), qPrintable(finished.errors));
+}
+
+void CliProcessTest::failedCalculationExitsWithOne()
+{
+    const Finished finished =
+        runProgram({"keygen", "--length", "1000000", "--amount", "1000", "--lang", "en"});
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 1);
+    QCOMPARE(finished.output, QByteArray());
+    QCOMPARE(finished.errors, QStringLiteral("kestrune-cli: Too many keys for one calculation\n"));
+}
+
+void CliProcessTest::readsStandardInput()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("three.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ccc");
+    file.close();
+
+    const QByteArray input = QByteArray("AAB").repeated(100000);
+    const Finished finished = runProgram({"stats", "-", path, "--format", "json"}, input);
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 0);
+    // Standard error is no terminal: no progress is shown.
+    QCOMPARE(finished.errors, QString());
+    const QJsonArray files = json(finished).value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files[0].toObject().value(QStringLiteral("file")).toString(), QStringLiteral("-"));
+    QCOMPARE(countOf(files[0].toObject(), 'A'), QStringLiteral(" 200000"));
+    QCOMPARE(countOf(files[0].toObject(), 'B'), QStringLiteral(" 100000"));
+    QCOMPARE(files[1].toObject().value(QStringLiteral("file")).toString(), path);
+    QCOMPARE(countOf(files[1].toObject(), 'c'), QStringLiteral(" 3"));
+}
+
+void CliProcessTest::unreadableFileFailsAndTheOthersAreReported()
+{
+    const QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.bin"));
+    const Finished finished =
+        runProgram({"stats", missing, "-", "--format", "csv", "--lang", "en"}, "x");
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 1);
+    QCOMPARE(finished.errors, QStringLiteral("kestrune-cli: cannot open '%1': No such file or "
+                                             "directory\n")
+                                  .arg(missing));
+    const QList<QByteArray> records = finished.output.split('\n');
+    QCOMPARE(records.value(0), QByteArray("Dec,Bin,Hex,Sym,Quantity,Probability\r"));
+    QCOMPARE(records.value(121), QByteArray("120,\" 01111000\",\" 78\",\" x\",\" 1\",\" "
+                                            "1.00000000000000\"\r"));
+}
+
+void CliProcessTest::masterKeyComesFromStandardInput()
+{
+    const Finished typed = runProgram({"keygen", "--seed", "master"}, "Мастер-ключ\n");
+    const Finished digest = runProgram({"md5", "Мастер-ключ"});
+    const Finished started = runProgram({"keygen", "--seed-digest", digest.output.trimmed()});
+    QCOMPARE(typed.exitStatus, 0);
+    QCOMPARE(typed.errors, QString());
+    QCOMPARE(typed.output, started.output);
+    QVERIFY(typed.output != runProgram({"keygen"}).output);
+
+    const Finished none = runProgram({"keygen", "--seed", "master"});
+    QCOMPARE(none.exitStatus, 2);
+    QCOMPARE(none.output, QByteArray());
+    QVERIFY(none.errors.startsWith(
+        QStringLiteral("kestrune-cli: --seed master: no master key could be read")));
+}
+
+// Far more output than a pipe holds: the program is still writing when the reader goes.
+void CliProcessTest::closedPipeEndsQuietly()
+{
+    QProcess process;
+    start(process, {"keygen", "--amount", "300000", "--columns", "1"});
+    QVERIFY(process.waitForReadyRead(WaitMilliseconds));
+    process.closeReadChannel(QProcess::StandardOutput);
+    const Finished finished = finish(process);
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 0);
+    QCOMPARE(finished.errors, QString());
+}
+
+// The program reads standard input, which stays open: only Ctrl+C ends the count.
+void CliProcessTest::interruptStopsALongCount()
+{
+    QProcess process;
+    start(process, {"stats", "-"});
+    QVERIFY(process.waitForStarted(WaitMilliseconds));
+    // A pipe holds far less than this: once it is all written, the program is reading.
+    process.write(QByteArray(4 * 1024 * 1024, 'x'));
+    while (process.bytesToWrite() > 0)
+        QVERIFY(process.waitForBytesWritten(WaitMilliseconds));
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    const Finished finished = finish(process);
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 130);
+    QCOMPARE(finished.output, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(CliProcessTest)
+#include "cli_process_test.moc"
