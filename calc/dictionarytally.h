@@ -1,0 +1,41 @@
+// Kestrune — the running figures of one part of a password list.
+#pragma once
+
+#include "calc/boundedcounter.h"
+#include "calc/dictionary.h"
+#include "calc/passwordlines.h"
+
+#include <array>
+
+// Counts the lines of one part of a list; parts are then added together. While every
+// distinct password is still held exactly, a line only counts its password, and lengths,
+// classes, masks and base words are counted once per distinct password at the end (a list
+// of 12 million passwords may have only 100 000 distinct ones). Once the passwords need
+// the summary, those figures are counted line by line.
+class DictionaryTally {
+public:
+    DictionaryTally();
+    DictionaryTally(const DictionaryTally &) = delete;
+    DictionaryTally &operator=(const DictionaryTally &) = delete;
+
+    void add(const ListLine &line);
+    // After the last line of this part; before addAll and report.
+    void finish();
+    void addAll(const DictionaryTally &other);
+    DictionaryReport report(bool withCounts) const;
+
+private:
+    void countFigures(std::string_view password, quint64 count);
+    void countHeldPasswords();
+
+    BoundedCounter m_passwords;
+    BoundedCounter m_baseWords;
+    BoundedCounter m_masks;
+    bool m_figuresPerLine = false;
+    quint64 m_passwordCount = 0;
+    quint64 m_emptyLines = 0;
+    quint64 m_tooLongLines = 0;
+    quint64 m_linesWithoutCount = 0;
+    std::array<quint64, MaxListLineBytes + 1> m_lengths{};
+    std::array<quint64, CharsetClassCount> m_classes{};
+};
