@@ -244,6 +244,46 @@ TEST(DictionaryAnalysis, ListSplitBetweenThreadsCountsEveryLineOnce)
               })->second);
 }
 
+// More distinct passwords than are counted exactly, in one part (under 8 MiB): the summary
+// takes over, while totals, lengths, classes and masks stay exact.
+TEST(DictionaryAnalysis, ManyDistinctPasswordsGiveEstimatesAndExactFigures)
+{
+    constexpr int Distinct = 1'100'000;
+    constexpr int Repeated = 30'000;
+    QByteArray list;
+    list.reserve(8'000'000);
+    for (int i = 0; i < Distinct; ++i) {
+        char word[] = "aaaaa0\n";
+        for (int position = 4, rest = i; position >= 0; --position, rest /= 26)
+            word[position] = static_cast<char>('a' + rest % 26);
+        word[5] = static_cast<char>('0' + i % 10);
+        list.append(word, 7);
+        if (i % 36 == 0 && i / 36 < Repeated)
+            list.append("password\n");
+    }
+    ASSERT_LT(list.size(), 8 * 1024 * 1024);
+    const DictionaryReport report = analyse(list, false);
+    EXPECT_TRUE(report.passwordsEstimated);
+    EXPECT_TRUE(report.baseWordsEstimated);
+    EXPECT_FALSE(report.masksEstimated);
+    EXPECT_FALSE(report.distinctPasswords);
+    EXPECT_EQ(report.passwords, static_cast<quint64>(Distinct + Repeated));
+    EXPECT_EQ(report.lengthCounts, std::vector<quint64>({0, 0, 0, 0, 0, 0, Distinct, 0, Repeated}));
+    EXPECT_EQ(report.classCounts, classes({{0, Repeated}, {4, Distinct}}));
+    const std::vector<MaskRow> masks{
+        {"?l?l?l?l?l?d", Distinct, 118813760.0L, Distinct},
+        {"?l?l?l?l?l?l?l?l", Repeated, L8, Distinct + Repeated},
+    };
+    EXPECT_EQ(maskRows(report), masks);
+    ASSERT_FALSE(report.topPasswords.empty());
+    EXPECT_EQ(report.topPasswords[0].bytes, "password");
+    // At most 2 x passwords / entries held below the true count.
+    EXPECT_LE(report.topPasswords[0].count, static_cast<quint64>(Repeated));
+    EXPECT_GE(report.topPasswords[0].count, static_cast<quint64>(Repeated - 3));
+    ASSERT_FALSE(report.topBaseWords.empty());
+    EXPECT_EQ(report.topBaseWords[0].bytes, "password");
+}
+
 TEST(DictionaryAnalysis, CancelledAnalysisGivesNothing)
 {
     const QTemporaryDir dir;
