@@ -64,6 +64,14 @@ quint64 hashBytes(std::string_view key)
     return finalMix(hash);
 }
 
+template <std::size_t Size>
+bool sameInlineKey(const std::array<char, Size> &left, const std::array<char, Size> &right)
+{
+    static_assert(Size == 2 * sizeof(quint64));
+    return load64(left.data()) == load64(right.data()) &&
+           load64(left.data() + 8) == load64(right.data() + 8);
+}
+
 bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &right)
 {
     if (left.count != right.count)
@@ -88,41 +96,58 @@ const char *BoundedCounter::Arena::store(std::string_view key)
     return place;
 }
 
-BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits)
+BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
+
+quint64 BoundedCounter::hashOf(std::string_view key)
 {
-    rebuildSlots(FirstCapacity);
+    return hashBytes(key);
 }
 
-std::size_t BoundedCounter::findSlot(std::string_view key, quint64 hash) const
+std::string_view BoundedCounter::keyOf(const Bucket &bucket)
 {
-    const std::size_t mask = m_slots.size() - 1;
+    if (bucket.length <= InlineBytes)
+        return {bucket.key.data(), bucket.length};
+    const char *data = nullptr;
+    std::memcpy(&data, bucket.key.data(), sizeof data);
+    return {data, bucket.length};
+}
+
+std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
+{
     const auto tag = static_cast<quint32>(hash);
-    for (std::size_t index = (hash >> 32) & mask;; index = (index + 1) & mask) {
-        const Slot &slot = m_slots[index];
-        if (slot.entry == 0)
+    // Short keys are compared as their zero-padded bytes, two words at a time.
+    std::array<char, InlineBytes> padded{};
+    const bool inlined = key.size() <= InlineBytes;
+    if (inlined && !key.empty())
+        std::memcpy(padded.data(), key.data(), key.size());
+    const std::size_t mask = m_buckets.size() - 1;
+    for (std::size_t index = bucketIndex(hash);; index = (index + 1) & mask) {
+        const Bucket &bucket = m_buckets[index];
+        if (bucket.count == 0)
             return index;
-        if (slot.tag != tag)
+        if (bucket.tag != tag || bucket.length != key.size())
             continue;
-        const Entry &entry = m_entries[slot.entry - 1];
-        if (entry.length == key.size() && std::memcmp(entry.data, key.data(), key.size()) == 0)
+        if (inlined ? sameInlineKey(bucket.key, padded)
+                    : std::memcmp(keyOf(bucket).data(), key.data(), key.size()) == 0)
             return index;
     }
 }
 
-void BoundedCounter::add(std::string_view key, quint64 count)
+void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
 {
-    const quint64 hash = hashBytes(key);
-    std::size_t index = findSlot(key, hash);
-    if (m_slots[index].entry != 0) {
-        m_entries[m_slots[index].entry - 1].count += count;
+    if (count == 0)
+        return;
+    const std::size_t index = findBucket(key, hash);
+    if (m_buckets[index].count != 0) {
+        m_buckets[index].count += count;
         return;
     }
-    const auto overLimit = [this, &key] {
-        return m_entries.size() + 1 > m_limits.entries ||
-               m_arena.bytes() + key.size() > m_limits.bytes;
+    const std::size_t stored = key.size() > InlineBytes ? key.size() : 0;
+    const auto overLimit = [this, stored] {
+        return m_size + 1 > m_limits.entries || m_arena.bytes() + stored > m_limits.bytes;
     };
     if (overLimit()) {
-        if (key.size() > m_limits.bytes || m_limits.entries == 0) {
+        if (stored > m_limits.bytes || m_limits.entries == 0) {
             m_pruned = true; // a string that can never be held
             return;
         }
@@ -131,7 +156,10 @@ void BoundedCounter::add(std::string_view key, quint64 count)
         while (overLimit())
             prune();
     }
-    insert(key, hash, count);
+    // Kept at most half full, so that probes stay short.
+    if (2 * (m_size + 1) > m_buckets.size())
+        rebuild(2 * m_buckets.size(), 0);
+    place(key, hash, count);
 }
 
 void BoundedCounter::addAll(const BoundedCounter &other)
@@ -142,24 +170,37 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
 }
 
-void BoundedCounter::insert(std::string_view key, quint64 hash, quint64 count)
+void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
 {
-    // Kept at most half full, so that probes stay short.
-    if (2 * (m_entries.size() + 1) > m_slots.size())
-        rebuildSlots(2 * m_slots.size());
-    m_entries.push_back(Entry{m_arena.store(key), static_cast<quint32>(key.size()), count});
-    const std::size_t index = findSlot(key, hash);
-    m_slots[index] = Slot{static_cast<quint32>(m_entries.size()), static_cast<quint32>(hash)};
+    Bucket &bucket = m_buckets[findBucket(key, hash)];
+    bucket.count = count;
+    bucket.length = static_cast<quint32>(key.size());
+    bucket.tag = static_cast<quint32>(hash);
+    bucket.key = {};
+    if (key.size() <= InlineBytes) {
+        if (!key.empty())
+            std::memcpy(bucket.key.data(), key.data(), key.size());
+    } else {
+        const char *data = m_arena.store(key);
+        std::memcpy(bucket.key.data(), &data, sizeof data);
+    }
+    ++m_size;
 }
 
-void BoundedCounter::rebuildSlots(std::size_t capacity)
+// A new table of `capacity` buckets with every count less `taken`; counts that reach 0 go.
+void BoundedCounter::rebuild(std::size_t capacity, quint64 taken)
 {
-    m_slots.assign(capacity, Slot{});
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const std::string_view key(m_entries[i].data, m_entries[i].length);
-        const quint64 hash = hashBytes(key);
-        m_slots[findSlot(key, hash)] =
-            Slot{static_cast<quint32>(i + 1), static_cast<quint32>(hash)};
+    std::vector<Bucket> old(capacity);
+    old.swap(m_buckets);
+    Arena oldArena;
+    if (taken != 0)
+        std::swap(oldArena, m_arena); // long keys that stay are stored anew
+    m_size = 0;
+    for (const Bucket &bucket : old) {
+        if (bucket.count > taken) {
+            const std::string_view key = keyOf(bucket);
+            place(key, hashBytes(key), bucket.count - taken);
+        }
     }
 }
 
@@ -167,32 +208,20 @@ void BoundedCounter::prune()
 {
     m_pruned = true;
     std::vector<quint64> counts;
-    counts.reserve(m_entries.size());
-    for (const Entry &entry : m_entries)
-        counts.push_back(entry.count);
+    counts.reserve(m_size);
+    forEach([&counts](std::string_view, quint64 count) { counts.push_back(count); });
     const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
     std::nth_element(counts.begin(), middle, counts.end());
     const quint64 taken = counts.empty() ? 0 : *middle;
     m_undercount += taken;
-
     // Every count at or below the median goes: at least half of the strings.
-    std::vector<Entry> kept;
-    Arena arena;
-    for (const Entry &entry : m_entries) {
-        if (entry.count > taken) {
-            const char *data = arena.store(std::string_view(entry.data, entry.length));
-            kept.push_back(Entry{data, entry.length, entry.count - taken});
-        }
-    }
-    m_entries = std::move(kept);
-    m_arena = std::move(arena);
-    rebuildSlots(m_slots.size());
+    rebuild(m_buckets.size(), taken);
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const
 {
     std::vector<Counted> all;
-    all.reserve(m_entries.size());
+    all.reserve(m_size);
     forEach([&all](std::string_view key, quint64 count) { all.push_back({key, count}); });
     const auto kept = static_cast<std::ptrdiff_t>(std::min(n, all.size()));
     std::partial_sort(all.begin(), all.begin() + kept, all.end(), before);

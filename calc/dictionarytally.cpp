@@ -2,6 +2,7 @@
 #include "calc/dictionarytally.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -71,14 +72,23 @@ DictionaryTally::DictionaryTally()
 void DictionaryTally::add(const ListLine &line)
 {
     switch (line.kind) {
-    case ListLineKind::Password:
+    case ListLineKind::Password: {
         if (line.count == 0)
             return;
-        m_passwordCount += line.count;
-        m_passwords.add(line.password, line.count);
-        if (m_figuresPerLine)
-            countFigures(line.password, line.count);
+        const quint64 hash = BoundedCounter::hashOf(line.password);
+        m_passwords.prefetch(hash);
+        Pending &slot = m_pending[m_nextPending];
+        if (m_pendingCount == PrefetchDepth)
+            countPassword(slot);
+        else
+            ++m_pendingCount;
+        slot.hash = hash;
+        slot.count = line.count;
+        slot.length = line.password.size();
+        std::memcpy(slot.bytes.data(), line.password.data(), line.password.size());
+        m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
+    }
     case ListLineKind::Empty:
         m_emptyLines += line.count;
         return;
@@ -89,6 +99,15 @@ void DictionaryTally::add(const ListLine &line)
         ++m_linesWithoutCount;
         return;
     }
+}
+
+void DictionaryTally::countPassword(const Pending &password)
+{
+    const std::string_view bytes(password.bytes.data(), password.length);
+    m_passwordCount += password.count;
+    m_passwords.add(bytes, password.hash, password.count);
+    if (m_figuresPerLine)
+        countFigures(bytes, password.count);
 }
 
 void DictionaryTally::countFigures(std::string_view password, quint64 count)
@@ -113,6 +132,11 @@ void DictionaryTally::countHeldPasswords()
 
 void DictionaryTally::finish()
 {
+    const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
+    for (std::size_t i = 0; i < m_pendingCount; ++i)
+        countPassword(m_pending[(oldest + i) % PrefetchDepth]);
+    m_pendingCount = 0;
+    m_nextPending = 0;
     if (!m_figuresPerLine) {
         countHeldPasswords();
         m_figuresPerLine = true;

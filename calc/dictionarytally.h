@@ -25,6 +25,18 @@ public:
     DictionaryReport report(bool withCounts) const;
 
 private:
+    // A password waiting while the bucket it will be counted in is fetched into the cache:
+    // a lookup in a table of 100 000 passwords misses the cache, and several misses in
+    // flight cost little more than one.
+    struct Pending {
+        quint64 hash = 0;
+        quint64 count = 0;
+        std::size_t length = 0;
+        std::array<char, MaxListLineBytes> bytes;
+    };
+    static constexpr std::size_t PrefetchDepth = 8;
+
+    void countPassword(const Pending &password);
     void countFigures(std::string_view password, quint64 count);
     void countHeldPasswords();
 
@@ -38,4 +50,7 @@ private:
     quint64 m_linesWithoutCount = 0;
     std::array<quint64, MaxListLineBytes + 1> m_lengths{};
     std::array<quint64, CharsetClassCount> m_classes{};
+    std::array<Pending, PrefetchDepth> m_pending;
+    std::size_t m_pendingCount = 0;
+    std::size_t m_nextPending = 0; // the oldest once the ring is full
 };

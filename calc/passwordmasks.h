@@ -61,7 +61,7 @@ public:
     std::string_view bytes() const { return {m_bytes.data(), m_size}; }
 
 private:
-    std::array<char, MaxListLineBytes> m_bytes{};
+    std::array<char, MaxListLineBytes> m_bytes; // only the first m_size are written
     std::size_t m_size = 0;
 };
 
