@@ -82,8 +82,6 @@ bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &
 
 const char *BoundedCounter::Arena::store(std::string_view key)
 {
-    if (key.empty())
-        return "";
     if (key.size() > m_free) {
         m_blockBytes = std::max(ArenaBlockBytes, key.size());
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockBytes));
@@ -158,7 +156,7 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
     }
     // Kept at most half full, so that probes stay short.
     if (2 * (m_size + 1) > m_buckets.size())
-        rebuild(2 * m_buckets.size(), 0);
+        grow();
     place(key, hash, count);
 }
 
@@ -187,19 +185,15 @@ void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
     ++m_size;
 }
 
-// A new table of `capacity` buckets with every count less `taken`; counts that reach 0 go.
-void BoundedCounter::rebuild(std::size_t capacity, quint64 taken)
+void BoundedCounter::grow()
 {
-    std::vector<Bucket> old(capacity);
+    std::vector<Bucket> old(2 * m_buckets.size());
     old.swap(m_buckets);
-    Arena oldArena;
-    if (taken != 0)
-        std::swap(oldArena, m_arena); // long keys that stay are stored anew
     m_size = 0;
     for (const Bucket &bucket : old) {
-        if (bucket.count > taken) {
+        if (bucket.count != 0) {
             const std::string_view key = keyOf(bucket);
-            place(key, hashBytes(key), bucket.count - taken);
+            place(key, hashBytes(key), bucket.count);
         }
     }
 }
@@ -214,8 +208,23 @@ void BoundedCounter::prune()
     std::nth_element(counts.begin(), middle, counts.end());
     const quint64 taken = counts.empty() ? 0 : *middle;
     m_undercount += taken;
-    // Every count at or below the median goes: at least half of the strings.
-    rebuild(m_buckets.size(), taken);
+
+    // Every count at or below the median goes: at least half of the strings. The others are
+    // set aside with their long keys and put back into the same, emptied table, which is
+    // never given back: a list of distinct passwords prunes again and again.
+    std::vector<Bucket> kept;
+    for (const Bucket &bucket : m_buckets) {
+        if (bucket.count > taken)
+            kept.push_back(bucket);
+    }
+    Arena oldArena;
+    std::swap(oldArena, m_arena);
+    std::fill(m_buckets.begin(), m_buckets.end(), Bucket{});
+    m_size = 0;
+    for (const Bucket &bucket : kept) {
+        const std::string_view key = keyOf(bucket);
+        place(key, hashBytes(key), bucket.count - taken);
+    }
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const

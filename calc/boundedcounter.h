@@ -86,7 +86,7 @@ private:
     static std::string_view keyOf(const Bucket &bucket);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
     void place(std::string_view key, quint64 hash, quint64 count);
-    void rebuild(std::size_t capacity, quint64 taken);
+    void grow();
     void prune();
 
     Limits m_limits;

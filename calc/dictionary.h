@@ -18,9 +18,10 @@ struct DictionaryInput {
 };
 
 // Distinct passwords and base words are counted exactly up to this many (and up to
-// ExactDistinctBytes of their bytes); beyond it their counts come from a heavy-hitters
-// summary and are estimates. Masks likewise beyond ExactDistinctMasks.
-inline constexpr std::size_t ExactDistinctLimit = std::size_t{1} << 20; // 1 048 576
+// ExactDistinctBytes of those longer than 16 bytes); beyond it their counts come from a
+// heavy-hitters summary of that size and are estimates. Masks likewise beyond
+// ExactDistinctMasks. The sizes keep each reading thread's tables near 150 MB at most.
+inline constexpr std::size_t ExactDistinctLimit = std::size_t{1} << 19; // 524 288
 inline constexpr std::size_t ExactDistinctBytes = std::size_t{16} << 20;
 inline constexpr std::size_t ExactDistinctMasks = std::size_t{1} << 18;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 std::vector<CountedPassword> counted(const std::vector<BoundedCounter::Counted> &entries)
@@ -86,6 +87,12 @@ void DictionaryTally::add(const ListLine &line)
         slot.count = line.count;
         slot.length = line.password.size();
         std::memcpy(slot.bytes.data(), line.password.data(), line.password.size());
+        slot.figuresReady = m_figuresPerLine;
+        if (slot.figuresReady) {
+            slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
+            m_masks.prefetch(slot.figures.maskHash);
+            m_baseWords.prefetch(slot.figures.baseHash);
+        }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
     }
@@ -101,33 +108,47 @@ void DictionaryTally::add(const ListLine &line)
     }
 }
 
-void DictionaryTally::countPassword(const Pending &password)
+void DictionaryTally::Figures::prepare(std::string_view password)
+{
+    ClassSet sets = 0;
+    for (const char byte : password)
+        sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
+    classIndex = charsetClassIndex(sets);
+    mask = MaskKey(password);
+    maskHash = BoundedCounter::hashOf(mask.bytes());
+    base = baseWord(password, baseBytes);
+    baseHash = BoundedCounter::hashOf(base);
+}
+
+void DictionaryTally::countPassword(Pending &password)
 {
     const std::string_view bytes(password.bytes.data(), password.length);
     m_passwordCount += password.count;
     m_passwords.add(bytes, password.hash, password.count);
-    if (m_figuresPerLine)
-        countFigures(bytes, password.count);
+    if (!m_figuresPerLine)
+        return;
+    // The passwords may have switched to the summary since this one was read.
+    if (!password.figuresReady)
+        password.figures.prepare(bytes);
+    countFigures(bytes, password.figures, password.count);
 }
 
-void DictionaryTally::countFigures(std::string_view password, quint64 count)
+void DictionaryTally::countFigures(std::string_view password, const Figures &figures, quint64 count)
 {
     m_lengths[password.size()] += count;
-    ClassSet sets = 0;
-    for (const char byte : password)
-        sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
-    m_classes[charsetClassIndex(sets)] += count;
-    m_masks.add(MaskKey(password).bytes(), count);
-    std::array<char, MaxListLineBytes> buffer;
-    const std::string_view base = baseWord(password, buffer);
-    if (!base.empty())
-        m_baseWords.add(base, count);
+    m_classes[figures.classIndex] += count;
+    m_masks.add(figures.mask.bytes(), figures.maskHash, count);
+    if (!figures.base.empty())
+        m_baseWords.add(figures.base, figures.baseHash, count);
 }
 
 void DictionaryTally::countHeldPasswords()
 {
-    m_passwords.forEach(
-        [this](std::string_view password, quint64 count) { countFigures(password, count); });
+    const auto figures = std::make_unique<Figures>();
+    m_passwords.forEach([this, &figures](std::string_view password, quint64 count) {
+        figures->prepare(password);
+        countFigures(password, *figures, count);
+    });
 }
 
 void DictionaryTally::finish()

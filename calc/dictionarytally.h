@@ -25,19 +25,34 @@ public:
     DictionaryReport report(bool withCounts) const;
 
 private:
-    // A password waiting while the bucket it will be counted in is fetched into the cache:
-    // a lookup in a table of 100 000 passwords misses the cache, and several misses in
-    // flight cost little more than one.
+    // What a password adds besides itself: its class, its mask and its base word, with the
+    // hashes of their table keys.
+    struct Figures {
+        void prepare(std::string_view password);
+
+        std::size_t classIndex = 0;
+        MaskKey mask;
+        quint64 maskHash = 0;
+        std::array<char, MaxListLineBytes> baseBytes;
+        std::string_view base; // in baseBytes; empty when there is no base word
+        quint64 baseHash = 0;
+    };
+
+    // A password waiting while the buckets it will be counted in are fetched into the
+    // cache: a lookup in a table of 100 000 passwords misses the cache, and several misses
+    // in flight cost little more than one.
     struct Pending {
         quint64 hash = 0;
         quint64 count = 0;
         std::size_t length = 0;
         std::array<char, MaxListLineBytes> bytes;
+        bool figuresReady = false;
+        Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
 
-    void countPassword(const Pending &password);
-    void countFigures(std::string_view password, quint64 count);
+    void countPassword(Pending &password);
+    void countFigures(std::string_view password, const Figures &figures, quint64 count);
     void countHeldPasswords();
 
     BoundedCounter m_passwords;

@@ -57,6 +57,7 @@ std::size_t charsetClassIndex(ClassSet sets);
 inline constexpr std::size_t MaxCodedMaskLength = 27;
 class MaskKey {
 public:
+    MaskKey() = default; // the empty mask
     explicit MaskKey(std::string_view password);
     std::string_view bytes() const { return {m_bytes.data(), m_size}; }
 

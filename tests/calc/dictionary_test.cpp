@@ -279,7 +279,7 @@ TEST(DictionaryAnalysis, ManyDistinctPasswordsGiveEstimatesAndExactFigures)
     EXPECT_EQ(report.topPasswords[0].bytes, "password");
     // At most 2 x passwords / entries held below the true count.
     EXPECT_LE(report.topPasswords[0].count, static_cast<quint64>(Repeated));
-    EXPECT_GE(report.topPasswords[0].count, static_cast<quint64>(Repeated - 3));
+    EXPECT_GE(report.topPasswords[0].count, static_cast<quint64>(Repeated - 5));
     ASSERT_FALSE(report.topBaseWords.empty());
     EXPECT_EQ(report.topBaseWords[0].bytes, "password");
 }

@@ -186,7 +186,7 @@ TEST(DictionaryTable, EstimatesAreSaid)
     const QList<DictionaryRow> rows = dictionaryTable(report, 1000, Language::English);
     const DictionaryRow *distinct = rowNamed(rows, QStringLiteral("Distinct passwords"));
     ASSERT_TRUE(distinct);
-    EXPECT_EQ(distinct->cells[1], QStringLiteral(" more than 1 048 576"));
+    EXPECT_EQ(distinct->cells[1], QStringLiteral(" more than 524 288"));
     EXPECT_TRUE(headings(rows).contains(QStringLiteral("Most common passwords (estimates)")));
     EXPECT_FALSE(headings(rows).contains(QStringLiteral("Most common passwords")));
     bool noted = false;
