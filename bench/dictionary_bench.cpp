@@ -1,9 +1,10 @@
 // Kestrune benchmark — the key-dictionary analysis of the RockYou list expanded to one
-// password a line (11 956 369 lines, about 100 MB, in a fixed shuffled order), from Calculate
+// password a line (11 956 029 lines, 95.5 MB, in a fixed shuffled order), from Calculate
 // to the table's rows, against the straightforward Python analysis of the same figures
 // (bench/dictionary_baseline.py, run once). Counters: cpu_ms (user and system time of all
 // threads), peak_mb (the largest resident size while analysing, from a reset high-water
-// mark). The list is KESTRUNE_BENCH_DICTIONARY, or it is made in the temporary folder from
+// mark). BM_DistinctPasswords shows the bounded tables on a list without repeats. The list is
+// KESTRUNE_BENCH_DICTIONARY, or it is made in the temporary folder from
 // KESTRUNE_ROCKYOU (default: the shared data folder beside the source tree).
 #include "calc/dictionary.h"
 #include "calc/dictionarytable.h"
@@ -74,6 +75,33 @@ QString expandedList()
     return path;
 }
 
+// Three million passwords that never repeat, 16 to 36 bytes: every table overflows and the
+// heavy-hitters summary works throughout.
+QString distinctList()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("kestrune-distinct-3M.txt"));
+    if (QFileInfo::exists(path))
+        return path;
+    QFile list(path);
+    if (!list.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    std::mt19937_64 random(7);
+    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray block;
+    for (int i = 0; i < 3'000'000; ++i) {
+        block += "user" + QByteArray::number(i).rightJustified(7, '0') + '-';
+        for (quint64 n = 4 + random() % 21; n > 0; --n)
+            block += Alphabet[random() % (sizeof Alphabet - 1)];
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            list.write(block);
+            block.clear();
+        }
+    }
+    list.write(block);
+    return path;
+}
+
 double processCpuMilliseconds()
 {
     rusage usage{};
@@ -132,6 +160,12 @@ void BM_CountedRockYou(benchmark::State &state)
     analyseToTable(state, rockYouFile(), true);
 }
 BENCHMARK(BM_CountedRockYou)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DistinctPasswords(benchmark::State &state)
+{
+    analyseToTable(state, distinctList(), false);
+}
+BENCHMARK(BM_DistinctPasswords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The straightforward Python analysis of the same expanded list, once.
 void BM_PythonBaseline(benchmark::State &state)

@@ -1,6 +1,7 @@
-// Kestrune tests — the analysis of real RockYou lines (the top 2000 of the leak's counted
-// list and every later line with blanks, an empty password or non-ASCII bytes) against the
-// figures tests/support/dictionary_reference.py computes independently in Python.
+// Kestrune tests — the analysis of real RockYou lines against the figures
+// tests/support/dictionary_reference.py computes independently in Python. The sample is the
+// top 2000 lines of the shared data's rockyou-top100k-withcount.txt followed by every later
+// line of it with a blank inside, an empty password or non-ASCII bytes (144 lines).
 #include "calc/dictionary.h"
 
 #include <QJsonArray>
