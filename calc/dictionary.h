@@ -55,9 +55,9 @@ struct DictionaryReport {
     quint64 lengthTotal = 0;           // sum of the lengths of all analysed passwords
     std::array<quint64, CharsetClassCount> classCounts{}; // in CharsetClasses order
 
-    // The TopMaskCount most common masks, in the order that cracks the most passwords per
-    // second: count / keyspace, largest first (equal: larger count, then mask text). Their
-    // cumulative counts add up down the list.
+    // The TopMaskCount most common masks (equal counts chosen by mask text), in the order
+    // that cracks the most passwords per second: count / keyspace, largest first (equal:
+    // larger count, then mask text). Their cumulative counts add up down the list.
     std::vector<MaskFigure> masks;
     std::vector<CountedPassword> topPasswords; // most common first; equal counts by bytes
     // Shown only for lists with counts or repeats (empty otherwise); passwords of digits and
