@@ -1,18 +1,13 @@
 // Kestrune — counting the byte values of a file, at the speed the machine can read it.
 #include "calc/bytecounter.h"
 
-#include <QFile>
+#include "calc/fileinput.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,11 +17,6 @@ constexpr std::size_t BlockSize = 256 * 1024;
 // Smaller files, and files whose size is unknown, are read by one thread from start to end.
 constexpr quint64 ParallelFrom = 8 * 1024 * 1024;
 constexpr unsigned MaxThreads = 8;
-
-QString systemReason(int error)
-{
-    return QString::fromStdString(std::system_category().message(error));
-}
 
 // Four tables counted in turn: consecutive equal bytes no longer wait for each other's
 // increment. A block is far below 2^32 bytes, so the 32-bit entries cannot overflow
@@ -73,23 +63,10 @@ private:
     std::array<std::array<quint32, ByteValues>, 4> m_tables{};
 };
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor() { ::close(m_fd); }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // What the counting threads of one file share.
 struct CountJob {
-    const QString &path;
+    const InputFile &file;
     const CountControl &control;
-    int fd;
     quint64 fileSize;
     std::atomic<quint64> bytesRead{0};
     std::atomic<bool> failed{false};
@@ -120,17 +97,11 @@ void countRange(CountJob &job, const Range &range, ByteTally &tally)
         const std::size_t wanted =
             range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
                       : BlockSize;
-        const ssize_t got = range.positional
-                                ? ::pread(job.fd, buffer.get(), wanted, static_cast<off_t>(offset))
-                                : ::read(job.fd, buffer.get(), wanted);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
-        }
-        if (got == 0)
+        const std::size_t size =
+            job.file.read(reinterpret_cast<char *>(buffer.get()), wanted,
+                          range.positional ? std::optional(offset) : std::nullopt);
+        if (size == 0)
             break;
-        const auto size = static_cast<std::size_t>(got);
         tables.count(buffer.get(), size);
         tables.addInto(tally);
         tally.total += size;
@@ -166,22 +137,9 @@ FileReadError::FileReadError(Stage stage, const QString &path, const QString &re
 
 std::optional<ByteTally> countFileBytes(const QString &path, const CountControl &control)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
-    const FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
-    if (S_ISDIR(status.st_mode))
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(EISDIR));
-    const bool regular = S_ISREG(status.st_mode);
-    if (regular)
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-
-    CountJob job{path, control, fd, regular ? static_cast<quint64>(status.st_size) : 0};
-    const std::vector<Range> ranges = splitFile(job.fileSize, regular);
+    const InputFile file(path);
+    CountJob job{file, control, file.size()};
+    const std::vector<Range> ranges = splitFile(job.fileSize, file.isRegular());
     std::vector<ByteTally> tallies(ranges.size());
     std::vector<std::exception_ptr> failures(ranges.size());
     const auto run = [&](std::size_t index) {

@@ -1,0 +1,99 @@
+// Kestrune — counting byte strings in bounded memory: exactly while they are few, as a
+// heavy-hitters summary beyond.
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class BoundedCounter {
+public:
+    struct Limits {
+        std::size_t entries; // distinct strings held at most
+        std::size_t bytes;   // bytes held at most of strings too long to be kept inline
+    };
+
+    struct Counted {
+        std::string_view key; // valid until the counter next changes
+        quint64 count;
+    };
+
+    explicit BoundedCounter(Limits limits);
+
+    static quint64 hashOf(std::string_view key);
+    // Asks the processor to fetch where the key with this hash would be, so that an add a few
+    // strings later finds it in the cache.
+    void prefetch(quint64 hash) const { __builtin_prefetch(&m_buckets[bucketIndex(hash)]); }
+
+    // Adds count to key; a count of 0 changes nothing. A new key that would pass a limit
+    // first prunes the table (the Misra-Gries summary): the median count is taken from
+    // every count and the strings left at 0 are dropped, as often as needed. From then on
+    // every count may be below the true count by undercount(), and a string whose true
+    // count is above that is still held.
+    void add(std::string_view key, quint64 count) { add(key, hashOf(key), count); }
+    void add(std::string_view key, quint64 hash, quint64 count);
+    void addAll(const BoundedCounter &other);
+
+    // Called before each pruning, while every held count is still the sum added so far.
+    void setBeforePrune(std::function<void()> hook) { m_beforePrune = std::move(hook); }
+
+    std::size_t size() const { return m_size; }
+    bool isExact() const { return !m_pruned; }
+    quint64 undercount() const { return m_undercount; }
+
+    template <typename Visit> void forEach(Visit &&visit) const
+    {
+        for (const Bucket &bucket : m_buckets) {
+            if (bucket.count != 0)
+                visit(keyOf(bucket), bucket.count);
+        }
+    }
+
+    // The n largest counts, largest first; equal counts in ascending byte order of the keys.
+    std::vector<Counted> largest(std::size_t n) const;
+
+private:
+    static constexpr std::size_t InlineBytes = 16;
+
+    // Open addressing with linear probing over a power-of-two table kept at most half full.
+    // Most passwords fit in the bucket itself, so a lookup touches one cache line.
+    struct Bucket {
+        quint64 count = 0; // 0: free
+        quint32 length = 0;
+        quint32 tag = 0; // low bits of the hash, checked before the key
+        // The key, zero-padded, when it has at most InlineBytes bytes; else its address in
+        // the arena.
+        std::array<char, InlineBytes> key{};
+    };
+
+    // Long keys live in large blocks that never move.
+    class Arena {
+    public:
+        const char *store(std::string_view key);
+        std::size_t bytes() const { return m_bytes; }
+
+    private:
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        std::size_t m_blockBytes = 0; // size of the last block
+        std::size_t m_free = 0;       // bytes left in it
+        std::size_t m_bytes = 0;
+    };
+
+    std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
+    static std::string_view keyOf(const Bucket &bucket);
+    std::size_t findBucket(std::string_view key, quint64 hash) const;
+    void place(std::string_view key, quint64 hash, quint64 count);
+    void grow();
+    void prune();
+
+    Limits m_limits;
+    std::vector<Bucket> m_buckets;
+    std::size_t m_size = 0;
+    Arena m_arena;
+    bool m_pruned = false;
+    quint64 m_undercount = 0;
+    std::function<void()> m_beforePrune;
+};
