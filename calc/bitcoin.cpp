@@ -9,6 +9,7 @@
 #include <cmath>
 
 const Bilingual NegativeInputText{u" Отрицательные данные", u" Negative input"};
+const Bilingual NeverText{u" Никогда", u" Never"};
 const Bilingual ZeroRewardMessage{u"«Награда на блок» должна быть числом больше нуля",
                                   u"\"Награда на блок\" (reward per block) must be a number "
                                   u"above zero"};
@@ -46,11 +47,9 @@ MiningTable miningTable(const MiningInput &input, RowMarks &marks)
     const long double rubles = ReadReal(input.rublesPerBitcoin);
     const long double reward = ReadReal(input.rewardPerBlock);
     const long double difficulty = ReadReal(input.difficulty);
-    long double megahashes = ReadReal(input.megahashesPerSecond);
+    const long double megahashes = ReadReal(input.megahashesPerSecond);
     if (reward == 0)
         throw CalculationError(ZeroRewardMessage.text(input.language).toStdString());
-    if (megahashes == 0)
-        megahashes = 1;
     const long double hashesPerSecond = megahashes * HashesPerMegahash;
     const bool negativeInput = difficulty < 0 || megahashes < 0 || reward < 0;
     const long double secondsPerBlock = HashesPerDifficulty * difficulty / hashesPerSecond;
@@ -64,9 +63,12 @@ MiningTable miningTable(const MiningInput &input, RowMarks &marks)
             row[0] = FixText(bitcoins, 6, 4);
             row[1] = FixText(bitcoins * dollars, 15, 2);
             row[2] = FixText(bitcoins * rubles, 15, 2);
-            row[3] = negativeInput ? NegativeInputText.text(input.language)
-                                   : miningTimeCell(bitcoins / reward * secondsPerBlock,
-                                                    input.language, marks);
+            if (negativeInput)
+                row[3] = NegativeInputText.text(input.language);
+            else if (megahashes == 0)
+                row[3] = NeverText.text(input.language);
+            else
+                row[3] = miningTimeCell(bitcoins / reward * secondsPerBlock, input.language, marks);
         }
         magnitude *= 10;
     }

@@ -18,7 +18,7 @@ struct MiningInput {
     QString rublesPerBitcoin;
     QString rewardPerBlock;      // bitcoin
     QString difficulty;          // 2^32 hashes per unit
-    QString megahashesPerSecond; // 0 counts as 1
+    QString megahashesPerSecond; // 0: nothing is ever mined
     Language language = Language::Russian;
 };
 
@@ -28,6 +28,8 @@ using MiningTable = std::array<MiningRow, MiningRowsWritten>;
 
 // The time cell when the difficulty, hash rate or reward is negative: no time can follow.
 extern const Bilingual NegativeInputText;
+// The time cell at a hash rate of zero: no block is ever found.
+extern const Bilingual NeverText;
 // The error when the reward per block reads as zero (an unreadable text reads so too).
 extern const Bilingual ZeroRewardMessage;
 

@@ -92,9 +92,13 @@ quint32 probabilityColour(double percent)
 }
 } // namespace
 
-bool bruteForceHasInput(const BruteForceInput &input)
+std::optional<BruteForceField> unreadableBruteForceField(const BruteForceInput &input)
 {
-    return Val_ext(input.speed) != 0 && Val_ext(input.alphabet) != 0;
+    if (Val_ext(input.speed) == 0)
+        return BruteForceField::Speed;
+    if (Val_ext(input.alphabet) == 0)
+        return BruteForceField::Alphabet;
+    return std::nullopt;
 }
 
 long double attackRate(const BruteForceInput &input)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The page's inputs, as typed.
 struct BruteForceInput {
@@ -22,9 +23,11 @@ struct BruteForceInput {
 // One output-table row: key length or span, key count, duration or probability.
 using BruteForceRow = std::array<QString, 3>;
 
-// Calculate does nothing unless the whole speed text and the whole alphabet text read
-// non-zero.
-bool bruteForceHasInput(const BruteForceInput &input);
+// The fields a table cannot do without.
+enum class BruteForceField { Speed, Alphabet };
+// The first needed field whose whole text reads as 0 (the speed, then the alphabet size);
+// nothing when the table can be made.
+std::optional<BruteForceField> unreadableBruteForceField(const BruteForceInput &input);
 
 // Keys tried per second: speed x factor, computed in extended precision so that no product
 // of two typed 64-bit values wraps around.

@@ -1,6 +1,8 @@
 // Kestrune — the key generator.
 #include "calc/keygen.h"
 
+#include "format/numbers.h"
+
 #include "calc/codepages.h"
 #include "format/errors.h"
 
@@ -41,8 +43,9 @@ constexpr qint64 LongestNumberText = 11; // a 10-digit number and its full stop
 
 constexpr Bilingual ColumnsRefused{u"Число колонок должно быть больше нуля",
                                    u"The number of columns must be greater than zero"};
-constexpr Bilingual BlockTooLarge{u"Слишком много ключей для одного расчёта",
-                                  u"Too many keys for one calculation"};
+constexpr Bilingual BlockTooLarge{
+    u"Слишком много ключей для одного расчёта: при таких настройках не больше %1",
+    u"Too many keys for one calculation: at most %1 with these settings"};
 
 // Hexadecimal digit values. The chain's own links hold only "0"-"9" and "A"-"F"; a start
 // typed by hand may hold anything, so "a"-"f" read like their capitals and every other
@@ -146,8 +149,10 @@ QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, K
     const int rows = static_cast<int>(std::max<qint64>(amount / columns, 0));
     const int spaces = std::max(settings.spaces, 0);
     const qint64 keyWidth = qint64{std::max(settings.keyLength, 0)} + spaces + LongestNumberText;
-    if (qint64{rows} * columns > BlockCharacterLimit / keyWidth)
-        throw CalculationError(BlockTooLarge.text(settings.language).toStdString());
+    if (const qint64 mostKeys = BlockCharacterLimit / keyWidth; qint64{rows} * columns > mostKeys) {
+        const QString most = Chislo(21, static_cast<long double>(mostKeys)).trimmed();
+        throw CalculationError(BlockTooLarge.text(settings.language).arg(most).toStdString());
+    }
     const QString separator(spaces, u' ');
 
     chain.restart(chainStart);

@@ -12,8 +12,8 @@
 
 namespace {
 // Unit words by unit (1..12: the six Russian units, then the same units in English) and form
-// (1: after a count ending in 1, 2: ending in 2..4, 3: every other count). The English form 2
-// is the singular word.
+// (Russian 1: after a count ending in 1, 2: ending in 2..4, 3: every other count; English 1:
+// after exactly one, 2 and 3: every other count).
 constexpr std::array<std::array<const char16_t *, 3>, 12> PluralWords{{
     {u"секунда", u"секунды", u"секунд"},
     {u"минута", u"минуты", u"минут"},
@@ -21,12 +21,12 @@ constexpr std::array<std::array<const char16_t *, 3>, 12> PluralWords{{
     {u"день", u"дня", u"дней"},
     {u"месяц", u"месяца", u"месяцев"},
     {u"год", u"года", u"лет"},
-    {u"second", u"second", u"seconds"},
-    {u"minute", u"minute", u"minutes"},
-    {u"hour", u"hour", u"hours"},
-    {u"day", u"day", u"days"},
-    {u"month", u"month", u"months"},
-    {u"year", u"year", u"years"},
+    {u"second", u"seconds", u"seconds"},
+    {u"minute", u"minutes", u"minutes"},
+    {u"hour", u"hours", u"hours"},
+    {u"day", u"days", u"days"},
+    {u"month", u"months", u"months"},
+    {u"year", u"years", u"years"},
 }};
 constexpr int EnglishUnitOffset = 6;
 
@@ -166,7 +166,10 @@ QString Znak_a_ov(quint8 unit, bool withSpace, qint64 count, Language language)
     const int lastTwo = static_cast<int>(std::abs(count % 100));
     const int lastDigit = lastTwo % 10;
     int form = 3;
-    if (lastTwo < 11 || lastTwo > 19) {
+    if (language == Language::English) {
+        // English has one singular: a count of exactly one.
+        form = count == 1 || count == -1 ? 1 : 3;
+    } else if (lastTwo < 11 || lastTwo > 19) {
         if (lastDigit == 1)
             form = 1;
         else if (lastDigit >= 2 && lastDigit <= 4)

@@ -1,6 +1,9 @@
 // Kestrune — the captions the language switch rewrites.
 #include "shell/captions.h"
 
+#include <algorithm>
+#include <cstring>
+
 const std::array<CaptionText, 32> CaptionTexts = {{
     {"GroupBox5", {u"Исходные данные", u"Input data"}},
     {"GroupBox2", {u"Данные вычислений", u"Output data"}},
@@ -35,3 +38,21 @@ const std::array<CaptionText, 32> CaptionTexts = {{
     {"CheckBox19", {u"Нумерация", u"Numbering"}},
     {"CheckBox21", {u"сверху вниз", u"up to down"}},
 }};
+
+const Bilingual &captionOf(const char *control)
+{
+    const auto found =
+        std::find_if(CaptionTexts.begin(), CaptionTexts.end(), [control](const CaptionText &text) {
+            return std::strcmp(text.control, control) == 0;
+        });
+    Q_ASSERT(found != CaptionTexts.end());
+    return found->text;
+}
+
+QString unreadableFieldMessage(const char *control, Language language)
+{
+    static constexpr Bilingual Message{
+        u"Не удалось прочитать поле «%1»: нужно число больше нуля",
+        u"Cannot read the field \"%1\": a number above zero is needed"};
+    return Message.text(language).arg(captionOf(control).text(language));
+}

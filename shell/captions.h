@@ -11,3 +11,9 @@ struct CaptionText {
 };
 
 extern const std::array<CaptionText, 32> CaptionTexts;
+
+// The caption of a control the language switch rewrites (it must be in CaptionTexts).
+const Bilingual &captionOf(const char *control);
+
+// The message for a needed field whose text gives nothing to calculate with.
+QString unreadableFieldMessage(const char *control, Language language);

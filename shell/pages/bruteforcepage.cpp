@@ -2,6 +2,8 @@
 #include "shell/pages/bruteforcepage.h"
 
 #include "calc/timechart.h"
+#include "format/errors.h"
+#include "shell/captions.h"
 #include "shell/chartstrip.h"
 #include "shell/pagehost.h"
 #include "shell/sharedstate.h"
@@ -218,8 +220,11 @@ BruteForceInput BruteForcePage::input() const
 void BruteForcePage::calculate()
 {
     const BruteForceInput in = input();
-    if (!bruteForceHasInput(in))
-        return;
+    if (const std::optional<BruteForceField> field = unreadableBruteForceField(in)) {
+        throw CalculationError(
+            unreadableFieldMessage(*field == BruteForceField::Speed ? "Lab1" : "Lab3", in.language)
+                .toStdString());
+    }
     showTable(in);
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/keyseeds.h"
 #include "calc/md5.h"
+#include "format/errors.h"
 #include "format/numbers.h"
 #include "shell/captions.h"
 #include "shell/pagehost.h"
@@ -45,14 +46,13 @@ constexpr char16_t FirstSpecialCaption[] = u"! # $ % && ? @ _";
 constexpr char16_t SecondSpecialCaption[] = u"\" ' ( ) * + , - . / : ; < = > [ \\ ] ^ `";
 constexpr char16_t DigestCaption[] = u"--> md5";
 
+constexpr Bilingual NoGroupChosen{u"Не выбрана ни одна группа символов",
+                                  u"No group of characters is chosen"};
+
 // The start caption of a control whose caption the language switch rewrites.
 QString designCaption(const char *control)
 {
-    for (const CaptionText &caption : CaptionTexts) {
-        if (qstrcmp(caption.control, control) == 0)
-            return caption.text.text(Language::Russian);
-    }
-    return QString();
+    return captionOf(control).text(Language::Russian);
 }
 
 QStringList numberTexts(std::initializer_list<int> numbers)
@@ -206,10 +206,14 @@ KeyBlockSettings KeyGeneratorPage::settings() const
 
 void KeyGeneratorPage::calculate()
 {
-    QPlainTextEdit *memo = host().textPanel();
-    memo->clear();
-    const QStringList lines = keyBlock(settings(), m_edit2->text(), m_keyChain);
-    memo->setPlainText(lines.join(u'\n'));
+    // A refused block throws before anything is shown: the previous keys stay.
+    const KeyBlockSettings chosen = settings();
+    if (workingAlphabet(chosen.groups).isEmpty())
+        throw CalculationError(NoGroupChosen.text(chosen.language).toStdString());
+    if (chosen.amount < 1)
+        throw CalculationError(unreadableFieldMessage("Label16", chosen.language).toStdString());
+    const QStringList lines = keyBlock(chosen, m_edit2->text(), m_keyChain);
+    host().textPanel()->setPlainText(lines.join(u'\n'));
 }
 
 void KeyGeneratorPage::CheckBox15Click()

@@ -79,16 +79,22 @@ TEST(MiningTable, EnglishWordsTheTimes)
 {
     const MiningTable table = tableOf(startInput(Language::English));
     EXPECT_EQ(cell(table, 1, 3), " 11 years,11 months,15 days,[17:03:45] ");
-    EXPECT_EQ(cell(table, 45, 3), " 1 076 371 year,3 month,10 days,[15:43:14] ");
+    EXPECT_EQ(cell(table, 45, 3), " 1 076 371 years,3 months,10 days,[15:43:14] ");
 }
 
-TEST(MiningTable, ZeroHashRateCountsAsOneMegahash)
+// No hashing finds no block: every time says so, while the amounts stay.
+TEST(MiningTable, ZeroHashRateMeansNever)
 {
     MiningInput zero = startInput();
     for (const char *text : {"0", "", "fast"}) {
         zero.megahashesPerSecond = QString::fromLatin1(text);
-        EXPECT_EQ(tableOf(zero), tableOf(startInput())) << "hash rate \"" << text << '"';
+        const MiningTable table = tableOf(zero);
+        for (const MiningRow &row : table)
+            EXPECT_EQ(row[3], QStringLiteral(" Никогда")) << "hash rate \"" << text << '"';
+        EXPECT_EQ(table[44][2], tableOf(startInput())[44][2]);
     }
+    zero.language = Language::English;
+    EXPECT_EQ(tableOf(zero)[0][3], QStringLiteral(" Never"));
 }
 
 class ZeroRewardTest : public ::testing::TestWithParam<const char *> {};

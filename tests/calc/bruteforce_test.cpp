@@ -39,9 +39,9 @@ const TimeRow StartTable[] = {
     {"*****", keys("1 099 511 627 776"), " 34 936 лет,10 месяцев,6 дней,[05:22:16]",
      " 34 936 years,10 months,6 days,[05:22:16]"},
     {"******", keys("281 474 976 710 656"), " 8 943 833 года,8 месяцев,10 дней,[13:22:57]",
-     " 8 943 833 year,8 months,10 days,[13:22:57]"},
+     " 8 943 833 years,8 months,10 days,[13:22:57]"},
     {"7", " 7.20575940379279E+0016", " 2 289 621 426 лет,24 дня,[06:10:34]",
-     " 2 289 621 426 years,24 day,[06:10:34]"},
+     " 2 289 621 426 years,24 days,[06:10:34]"},
     {"8", " 1.84467440737096E+0019", " Предел времени", " Time limit"},
 };
 } // namespace
@@ -135,22 +135,24 @@ TEST(BruteForceTimeTable, OnlyTheFirst16CharactersGiveTheAlphabet)
     EXPECT_EQ(bruteForceTimeTable(input, marks).rows[0][1].toStdString(), keys("16"));
 
     input.alphabet = QStringLiteral("abcdefghijklmnop7");
-    EXPECT_TRUE(bruteForceHasInput(input));
+    EXPECT_EQ(unreadableBruteForceField(input), std::nullopt);
     const TimeTable table = bruteForceTimeTable(input, marks);
     EXPECT_EQ(table.rows.size(), 255);
     EXPECT_EQ(table.rows[0][1].toStdString(), keys("0"));
     EXPECT_EQ(table.rows[0][2].toStdString(), " Мгновение!");
 }
 
-TEST(BruteForceInputs, SpeedOrAlphabetReadingZeroMeansNothingToDo)
+TEST(BruteForceInputs, SpeedOrAlphabetReadingZeroIsNamed)
 {
     BruteForceInput input = startInput();
-    EXPECT_TRUE(bruteForceHasInput(input));
+    EXPECT_EQ(unreadableBruteForceField(input), std::nullopt);
     input.speed = QStringLiteral("abc");
-    EXPECT_FALSE(bruteForceHasInput(input));
+    EXPECT_EQ(unreadableBruteForceField(input), BruteForceField::Speed);
+    input.alphabet = QStringLiteral("none");
+    EXPECT_EQ(unreadableBruteForceField(input), BruteForceField::Speed);
     input = startInput();
     input.alphabet = QStringLiteral("none");
-    EXPECT_FALSE(bruteForceHasInput(input));
+    EXPECT_EQ(unreadableBruteForceField(input), BruteForceField::Alphabet);
 }
 
 TEST(BruteForceInputs, FactorZeroReadsAsOne)
@@ -282,7 +284,7 @@ TEST(BruteForceProbabilityTable, ShowsAllSpansWhenNoneIsCertain)
     EXPECT_EQ(marks.RowCounter, 40);
     EXPECT_EQ(rows[0][0].toStdString(), "12 months ");
     EXPECT_EQ(rows[0][1].toStdString(), keys("31 471 404"));
-    EXPECT_EQ(rows[10][0].toStdString(), "2 month ");
+    EXPECT_EQ(rows[10][0].toStdString(), "2 months ");
     EXPECT_EQ(rows[21][0].toStdString(), "1 day ");
     EXPECT_EQ(rows[38][0].toStdString(), "10 minutes ");
     EXPECT_EQ(rows[38][2].toStdString(), " 0.00000000021 %");

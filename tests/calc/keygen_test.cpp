@@ -224,9 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NegativeColumns", -3, 50, Language::English,
                                   "The number of columns must be greater than zero"},
                       RefusalCase{"HugeAmount", 3, 2147483647, Language::English,
-                                  "Too many keys for one calculation"},
+                                  "Too many keys for one calculation: at most 578 524 with "
+                                  "these settings"},
                       RefusalCase{"HugeColumns", 2147483647, 1, Language::Russian,
-                                  "Слишком много ключей для одного расчёта"}),
+                                  "Слишком много ключей для одного расчёта: при таких "
+                                  "настройках не больше 578 524"}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
 
 TEST(KeyChainTest, MovesOnAfterFourGroups)

@@ -99,7 +99,7 @@ TEST_P(TrafficPeriodTest, LabelsAndLengths)
 
 INSTANTIATE_TEST_SUITE_P(Table, TrafficPeriodTest,
                          ::testing::Values(PeriodCase{1, "1 минута ", "1 minute ", 60},
-                                           PeriodCase{2, "2 минуты ", "2 minute ", 120},
+                                           PeriodCase{2, "2 минуты ", "2 minutes ", 120},
                                            PeriodCase{9, "9 минут ", "9 minutes ", 540},
                                            PeriodCase{10, "10 минут ", "10 minutes ", 600},
                                            PeriodCase{14, "50 минут ", "50 minutes ", 3000},

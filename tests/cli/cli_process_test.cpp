@@ -199,7 +199,9 @@ void CliProcessTest::failedCalculationExitsWithOne()
     QVERIFY(!finished.crashed);
     QCOMPARE(finished.exitStatus, 1);
     QCOMPARE(finished.output, QByteArray());
-    QCOMPARE(finished.errors, QStringLiteral("kestrune-cli: Too many keys for one calculation\n"));
+    QCOMPARE(finished.errors,
+             QStringLiteral("kestrune-cli: Too many keys for one calculation: at most 16 with "
+                            "these settings\n"));
 }
 
 void CliProcessTest::readsStandardInput()

@@ -137,15 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ZnakCase{"ruLowestCount", 6, false, std::numeric_limits<qint64>::min(), Ru,
                                u" лет,"_s},
                       ZnakCase{"en1Day", 4, true, 1, En, u" day "_s},
-                      ZnakCase{"en22DaySingular", 4, true, 22, En, u" day "_s},
+                      ZnakCase{"en21Days", 4, true, 21, En, u" days "_s},
+                      ZnakCase{"en22Days", 4, true, 22, En, u" days "_s},
                       ZnakCase{"en25Days", 4, true, 25, En, u" days "_s},
                       ZnakCase{"en11", 4, true, 11, En, u" days "_s},
                       ZnakCase{"en12", 1, false, 12, En, u" seconds,"_s},
                       ZnakCase{"en13", 2, false, 13, En, u" minutes,"_s},
                       ZnakCase{"en14", 3, false, 14, En, u" hours,"_s},
-                      ZnakCase{"en101", 5, false, 101, En, u" month,"_s},
+                      ZnakCase{"en101", 5, false, 101, En, u" months,"_s},
                       ZnakCase{"en1000", 6, false, 1000, En, u" years,"_s},
-                      ZnakCase{"en23", 2, false, 23, En, u" minute,"_s}),
+                      ZnakCase{"en23", 2, false, 23, En, u" minutes,"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PluralWord, AnswersEmptyOutsideTheTable)

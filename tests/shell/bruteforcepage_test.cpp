@@ -1,6 +1,8 @@
 // Kestrune tests — page "a", the brute-force attack calculator, on the real window.
 #include "support/formfixture.h"
 
+#include "shell/messages.h"
+
 #include "calc/colours.h"
 #include "calc/timechart.h"
 #include "format/duration.h"
@@ -83,7 +85,7 @@ private Q_SLOTS:
     void startTable();
     void timeTableRedrawsTheChartStrip();
     void alphabetOfOneDrawsNoChart();
-    void speedZeroDoesNothing();
+    void unreadableFieldIsNamed();
     void factorZeroReadsAsOne();
     void alphabetComesFromTheFirst16Characters();
     void alphabetCheckBoxes_data();
@@ -140,8 +142,8 @@ void BruteForcePageTest::startTable_data()
                                             " 6 months,12 days,[02:06:06]",
                                             " 136 years,5 months,20 days,[05:40:45]",
                                             " 34 936 years,10 months,6 days,[05:22:16]",
-                                            " 8 943 833 year,8 months,10 days,[13:22:57]",
-                                            " 2 289 621 426 years,24 day,[06:10:34]",
+                                            " 8 943 833 years,8 months,10 days,[13:22:57]",
+                                            " 2 289 621 426 years,24 days,[06:10:34]",
                                             " Time limit"};
 }
 
@@ -187,19 +189,27 @@ void BruteForcePageTest::alphabetOfOneDrawsNoChart()
     QCOMPARE(form->chartStrip()->picture().pixel(20, 20), Colours::Red);
 }
 
-void BruteForcePageTest::speedZeroDoesNothing()
+// A field that reads as 0 is named in a message, and the previous table stays.
+void BruteForcePageTest::unreadableFieldIsNamed()
 {
     const auto form = makeShownForm();
+    Messages::takeRecorded();
     setText(*form, "CBox1", QStringLiteral("abc"));
     pressCalculate(*form);
+    QCOMPARE(Messages::takeRecorded(),
+             QStringList{
+                 QStringLiteral("Не удалось прочитать поле «Скорость»: нужно число больше нуля.")});
     QCOMPARE(outputTable(*form)->rowCountValue(), 2);
     QCOMPARE(outputTable(*form)->cell(2, 1), QString());
 
     setText(*form, "CBox1", QStringLiteral("1"));
     pressCalculate(*form);
-    setText(*form, "CBox1", QStringLiteral("0"));
-    setText(*form, "CBox3", QStringLiteral("2"));
+    setText(*form, "CBox3", QStringLiteral("none"));
+    form->setLanguage(Language::English);
     pressCalculate(*form);
+    QCOMPARE(Messages::takeRecorded(),
+             QStringList{QStringLiteral(
+                 "Cannot read the field \"Alphabet\": a number above zero is needed.")});
     QCOMPARE(outputTable(*form)->rowCountValue(), 9);
     QCOMPARE(outputTable(*form)->cell(1, 1), QStringLiteral("                    256 "));
 }

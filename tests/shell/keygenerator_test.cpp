@@ -55,7 +55,8 @@ private Q_SLOTS:
     void checkBoxCouplings();
     void columnLimitFollowsLengthAndSpaces();
     void unusableColumnInputIsRefused();
-    void noGroupLeavesTheTextPanelEmpty();
+    void refusalsSayWhyAndKeepTheKeys_data();
+    void refusalsSayWhyAndKeepTheKeys();
 };
 
 void KeyGeneratorTest::startsWithTheDefaultDigestAndChain()
@@ -212,25 +213,58 @@ void KeyGeneratorTest::unusableColumnInputIsRefused()
     QCOMPARE(combo(*form, "ComboBox3")->count(), 3);
     QCOMPARE(combo(*form, "ComboBox3")->currentText(), QStringLiteral("3"));
 
+    const QStringList keys = memoLines(*form);
     combo(*form, "ComboBox3")->setEditText(QStringLiteral("0"));
     Messages::takeRecorded();
     pressCalculate(*form);
     QCOMPARE(Messages::takeRecorded(),
              QStringList{QStringLiteral("Число колонок должно быть больше нуля.")});
-    QVERIFY(memoLines(*form).isEmpty());
+    QCOMPARE(memoLines(*form), keys); // a refusal keeps what was there
 }
 
-void KeyGeneratorTest::noGroupLeavesTheTextPanelEmpty()
+// Every refusal names its reason, the block limit included, and keeps the previous keys.
+void KeyGeneratorTest::refusalsSayWhyAndKeepTheKeys_data()
 {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("noGroup");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too many") << QStringLiteral("10000000") << false << false
+                              << QStringLiteral("Слишком много ключей для одного расчёта: при "
+                                                "таких настройках не больше 578 524.");
+    QTest::newRow("too many, English")
+        << QStringLiteral("10000000") << false << true
+        << QStringLiteral("Too many keys for one calculation: at most 578 524 with these "
+                          "settings.");
+    QTest::newRow("no amount") << QStringLiteral("0") << false << false
+                               << QStringLiteral("Не удалось прочитать поле «количество»: нужно "
+                                                 "число больше нуля.");
+    QTest::newRow("no group") << QStringLiteral("50") << true << true
+                              << QStringLiteral("No group of characters is chosen.");
+}
+
+void KeyGeneratorTest::refusalsSayWhyAndKeepTheKeys()
+{
+    QFETCH(QString, amount);
+    QFETCH(bool, noGroup);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
     const auto form = makeShownForm();
     clickTab(*form, KeyGeneratorTab);
     pressCalculate(*form);
-    button(*form, "CheckBox13")->click();
-    button(*form, "CheckBox14")->click();
+    const QStringList keys = memoLines(*form);
+    QVERIFY(!keys.isEmpty());
+    if (english)
+        form->setLanguage(Language::English);
+    combo(*form, "ComboBox5")->setEditText(amount);
+    if (noGroup) {
+        button(*form, "CheckBox13")->click();
+        button(*form, "CheckBox14")->click();
+    }
     Messages::takeRecorded();
     pressCalculate(*form);
-    QVERIFY(memoLines(*form).isEmpty());
-    QVERIFY(Messages::takeRecorded().isEmpty());
+    QCOMPARE(Messages::takeRecorded(), QStringList{message});
+    QCOMPARE(memoLines(*form), keys);
 }
 
 QTEST_MAIN(KeyGeneratorTest)
