@@ -4,26 +4,19 @@
 #include "calc/filestatistics.h"
 #include "shell/methodpage.h"
 
-#include <QFutureWatcher>
-#include <memory>
-
+class BackgroundWork;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QProgressDialog;
-class QTimer;
-struct FileAnalysis;
-struct FileAnalysisOutcome;
 
 class FileStatisticsPage : public MethodPage {
     Q_OBJECT
 public:
     explicit FileStatisticsPage(PageHost &host);
-    ~FileStatisticsPage() override;
 
     // Starts counting the file named in StFile off the GUI thread and returns at once; the
-    // table and the chart change when the count has ended (analysisFinished). With no file
-    // name the table gets its rows and the chart shows the previous analysis.
+    // table and the chart change when the count has ended (analysisFinished). Without a file
+    // name nothing starts and the message says which field is empty.
     void calculate() override;
     bool drawChart(QImage &bitmap) override;
 
@@ -38,8 +31,7 @@ Q_SIGNALS:
 private:
     void Button2Click();
     void startAnalysis(const QString &path, bool byFrequency);
-    void showProgress();
-    void finishAnalysis();
+    void applyStatistics(const ByteStatistics &statistics);
     void writeTable();
     void showChart();
     CharEncoding encoding() const;
@@ -47,9 +39,6 @@ private:
     QLineEdit *m_stFile = nullptr;
     QComboBox *m_cboxCod = nullptr;
     QCheckBox *m_checkBox11 = nullptr;
-    QTimer *m_progressTimer = nullptr;
-    QProgressDialog *m_progressDialog = nullptr;
     ByteStatistics m_statistics;
-    std::shared_ptr<FileAnalysis> m_analysis;
-    QFutureWatcher<FileAnalysisOutcome> *m_watcher = nullptr;
+    BackgroundWork *m_work;
 };

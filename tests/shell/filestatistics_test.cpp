@@ -3,12 +3,14 @@
 
 #include "calc/colours.h"
 #include "shell/chartstrip.h"
+#include "shell/gridmodel.h"
 #include "shell/messages.h"
 #include "shell/pages/filestatisticspage.h"
 #include "shell/stringgrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,10 +81,15 @@ private Q_SLOTS:
     void koiEncodingShowsCyrillicLetters();
     void chartFollowsEncodingAtNextRedraw();
     void emptyFileGivesZeroSharesWithoutError();
-    void emptyFileNameKeepsPreviousAnalysis();
+    void emptyFileNameIsNamedAndKeepsTheTable();
     void unreadableFileKeepsPreviousAnalysis_data();
     void unreadableFileKeepsPreviousAnalysis();
     void cancelledAnalysisChangesNothing();
+    void cancelFreesThePageFromABlockedReader();
+    void progressDialogClosesWithTheAnalysis();
+    void secondCalculateDuringAReadStartsNothing();
+    void resultOfAnEarlierMethodStaysOutOfTheTable();
+    void closingTheWindowDuringAnEndlessReadReturns();
     void openButtonFillsTheFileName();
 };
 
@@ -157,21 +165,27 @@ void FileStatisticsTest::emptyFileGivesZeroSharesWithoutError()
     QVERIFY(!hasTeal(form->chartStrip()->picture()));
 }
 
-void FileStatisticsTest::emptyFileNameKeepsPreviousAnalysis()
+// Without a file name nothing starts: the message names the field, and the table of the last
+// analysis stays as it was (no rows of another calculation appear either).
+void FileStatisticsTest::emptyFileNameIsNamedAndKeepsTheTable()
 {
     const QTemporaryDir dir;
     const auto form = makeShownForm();
-    form->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
     QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
-    clickTab(*form, 0);
-    clickTab(*form, FilePage);
+    const QStringList rowBefore = tableRow(*form, 66);
     form->findChild<QLineEdit *>(QStringLiteral("StFile"))->clear();
+    Messages::takeRecorded();
     pressCalculate(*form);
     QVERIFY(!filePage(*form)->isAnalysing());
-    QCOMPARE(outputTable(*form)->rowCountValue(), 257);
-    QCOMPARE(outputTable(*form)->cell(4, 1), QString()); // no data row written
-    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
-    QVERIFY(hasTeal(form->chartStrip()->picture()));
+    QCOMPARE(Messages::takeRecorded(), QStringList{QStringLiteral("Укажите файл в поле «Файл».")});
+    QCOMPARE(tableRow(*form, 66), rowBefore);
+
+    clickTab(*form, 0);
+    pressCalculate(*form);
+    clickTab(*form, FilePage);
+    pressCalculate(*form);
+    QCOMPARE(outputTable(*form)->rowCountValue(), 2);
+    QCOMPARE(outputTable(*form)->grid()->shownCell(2, 1), QString());
 }
 
 void FileStatisticsTest::unreadableFileKeepsPreviousAnalysis_data()
@@ -231,10 +245,10 @@ void FileStatisticsTest::cancelledAnalysisChangesNothing()
     QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
     pressCalculate(*form);
     QVERIFY(filePage(*form)->isAnalysing());
-    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("FileStatisticsProgress"));
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
     QVERIFY(progress);
     progress->findChild<QPushButton *>()->click();
-    QVERIFY(finished.wait(WaitMilliseconds));
+    QCOMPARE(finished.count(), 1); // at once, not when the reader gets round to stopping
 
     QVERIFY(!filePage(*form)->isAnalysing());
     QVERIFY(Messages::takeRecorded().isEmpty());
@@ -254,6 +268,106 @@ void FileStatisticsTest::openButtonFillsTheFileName()
     FileDialogs::setNextFileName(QString());
     QTest::mouseClick(open, Qt::LeftButton);
     QCOMPARE(fileName->text(), QStringLiteral("/data/chosen.txt"));
+}
+
+// A named pipe nobody writes to: whatever the reader does with it, Cancel frees the page at
+// once and the next analysis runs.
+void FileStatisticsTest::cancelFreesThePageFromABlockedReader()
+{
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(pipe);
+    pressCalculate(*form);
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
+    QTRY_VERIFY(progress->isVisible());
+    progress->findChild<QPushButton *>()->click();
+    QVERIFY(!filePage(*form)->isAnalysing());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(analyse(*form, writeFile(dir, "ten.txt", "AAAbbbbccc")));
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+}
+
+// An analysis that outlasts the dialog's delay takes its dialog with it when it ends.
+void FileStatisticsTest::progressDialogClosesWithTheAnalysis()
+{
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(pipe);
+    QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
+    QTRY_VERIFY(progress->isVisible());
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.write("AAAbbbbccc");
+    writer.close();
+    QVERIFY(finished.wait(WaitMilliseconds));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u);
+    QCOMPARE(outputTable(*form)->cell(4, 66), QStringLiteral(" 3"));
+}
+
+void FileStatisticsTest::secondCalculateDuringAReadStartsNothing()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(QStringLiteral("/dev/zero"));
+    QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    pressCalculate(*form);
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
+    QTRY_VERIFY(progress->isVisible());
+    progress->findChild<QPushButton *>()->click();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!filePage(*form)->isAnalysing());
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 1); // no second reader ends later
+    QVERIFY(!progress->isVisible());
+}
+
+// A read that ends after the user moved on writes nothing into the other method's table.
+void FileStatisticsTest::resultOfAnEarlierMethodStaysOutOfTheTable()
+{
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(pipe);
+    QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    clickTab(*form, 4); // traffic
+    pressCalculate(*form);
+    const QStringList trafficRow = tableRow(*form, 1);
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.write("AAAbbbbccc");
+    writer.close();
+    QVERIFY(finished.wait(WaitMilliseconds));
+    QCOMPARE(tableRow(*form, 1), trafficRow);
+    QCOMPARE(outputTable(*form)->rowCountValue(), 49);
+    QCOMPARE(filePage(*form)->statistics().ByteTotal, 10u); // kept for the page itself
+}
+
+void FileStatisticsTest::closingTheWindowDuringAnEndlessReadReturns()
+{
+    auto form = makeShownForm();
+    clickTab(*form, FilePage);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(QStringLiteral("/dev/zero"));
+    pressCalculate(*form);
+    QTest::qWait(200);
+    QVERIFY(filePage(*form)->isAnalysing());
+    QElapsedTimer closing;
+    closing.start();
+    form->close();
+    form.reset();
+    QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_MAIN(FileStatisticsTest)

@@ -138,9 +138,11 @@ void SoakTest::fileAnalysisSurvivesManyCancels()
         QVERIFY(page->isAnalysing());
         // Cancel at different moments: at once, or after a little counting.
         QTest::qWait(restart % 3 * 5);
-        if (auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("FileStatisticsProgress")))
+        if (auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress")))
             Q_EMIT progress->canceled();
-        QVERIFY(finished.wait(60000));
+        // Cancel ends the analysis at once, also when it had already ended by itself.
+        QVERIFY(finished.count() == restart + 1 || finished.wait(60000));
+        QCOMPARE(finished.count(), restart + 1);
         QVERIFY(!page->isAnalysing());
         if (restart == restarts / 4)
             settled = residentKiB();
