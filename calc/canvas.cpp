@@ -40,13 +40,27 @@ QFont labelFont()
     return font;
 }
 
+namespace {
+QFont unsmoothed(const QFont &font)
+{
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    return plain;
+}
+} // namespace
+
+QRect textBox(const QImage &image, QPoint topLeft, const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(unsmoothed(font), &image);
+    return {topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())};
+}
+
 void drawText(QImage &image, QPoint topLeft, const QString &text, const QFont &font, QRgb colour,
               std::optional<QRgb> background, TextSpill spill)
 {
     if (text.isEmpty())
         return;
-    QFont plain = font;
-    plain.setStyleStrategy(QFont::NoAntialias);
+    const QFont plain = unsmoothed(font);
     const QFontMetrics metrics(plain, &image);
     const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
     if (background)

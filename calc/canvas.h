@@ -48,6 +48,9 @@ QFont labelFont();
 // Whether glyph pixels may stand outside the text's box (advance by line height).
 enum class TextSpill { Allowed, ClippedToBox };
 
+// The box that drawText fills for text with its top-left corner at topLeft.
+QRect textBox(const QImage &image, QPoint topLeft, const QString &text, const QFont &font);
+
 // Text in plain pen-coloured pixels with its top-left corner at topLeft; with a background
 // colour the box is filled first.
 void drawText(QImage &image, QPoint topLeft, const QString &text, const QFont &font, QRgb colour,

@@ -67,14 +67,24 @@ void drawTimeChart(QImage &bitmap, const RowMarks &marks, bool timeMode, Languag
         return;
 
     // Ticks 5 (year) down to 1 (minute), each half the next; the chart units 6 (year)
-    // down to 2 (minute) are named at them.
+    // down to 2 (minute) are named at them. Narrow strips crowd the small units: a word that
+    // would run into the one to its right goes up a line instead.
     std::array<int, 6> ticks{};
+    std::array<int, 5> freeUpTo{};
+    freeUpTo.fill(width);
     int x = width - ScaleRightGap;
     for (int unit = 5; unit >= 1; --unit) {
         ticks[static_cast<std::size_t>(unit)] = x;
         Canvas::drawLine(bitmap, {x + Margin, baseline}, {x + Margin, Margin}, Colours::Black);
-        drawLabel(bitmap, {x + Margin + UnitWordGap, height - UnitWordRise},
-                  unitWord(unit + 1, language));
+        const QString word = unitWord(unit + 1, language);
+        QPoint at(x + Margin + UnitWordGap, height - UnitWordRise);
+        const QRect box = Canvas::textBox(bitmap, at, word, QFont());
+        std::size_t line = 0;
+        while (line + 1 < freeUpTo.size() && box.right() + UnitWordGap >= freeUpTo[line])
+            ++line;
+        at.ry() -= static_cast<int>(line) * box.height();
+        freeUpTo[line] = at.x();
+        drawLabel(bitmap, at, word);
         x /= 2;
     }
     if (height < TopSpace)

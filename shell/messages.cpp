@@ -1,7 +1,9 @@
 // Kestrune — message boxes and the open-file dialog.
 #include "shell/messages.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <optional>
 
@@ -27,9 +29,21 @@ void Messages::show(QWidget *parent, const QString &text)
         recorded->append(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(ApplicationTitle), text,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    makeBox(parent, text)->exec();
+}
+
+std::unique_ptr<QMessageBox> Messages::makeBox(QWidget *parent, const QString &text)
+{
+    const QString title = QString::fromUtf16(ApplicationTitle);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    // A message box is as wide as its text; a short text would cut the title. The window
+    // frame's buttons and margins take about as much again as a short title.
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(title) * 2 + 96;
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 void Messages::startRecording()

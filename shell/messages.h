@@ -4,14 +4,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 
 inline constexpr char16_t ApplicationTitle[] = u"Kestrune ver 5.0";
 
+class QMessageBox;
+
 namespace Messages {
 // A modal message box with an OK button, titled with the application title.
 void show(QWidget *parent, const QString &text);
+// The box show() opens: at least wide enough for its whole title.
+std::unique_ptr<QMessageBox> makeBox(QWidget *parent, const QString &text);
 
 // While recording, messages are collected instead of shown (for tests).
 void startRecording();

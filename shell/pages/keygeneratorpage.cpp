@@ -33,6 +33,8 @@ constexpr int StartKeyLength = 16;
 constexpr int StartAmount = 50;
 constexpr int StartColumnCount = 3;
 constexpr int StartSpaces = 2;
+constexpr int NumberBoxDigits = 7;
+constexpr int RightColumnEdge = 308; // the boxes of the right column end here
 
 // Captions that stay the same in both languages; "&&" shows one ampersand.
 constexpr char16_t DigitsCaption[] = u"0-9";
@@ -85,7 +87,10 @@ QComboBox *comboBox(QWidget *page, const char *name, std::initializer_list<int> 
     box->setEditable(editable);
     box->addItems(numberTexts(items));
     box->setCurrentText(QString::number(start));
-    box->setFixedWidth(60);
+    // Wide enough for the largest amounts a user types, arrow included.
+    box->setMinimumContentsLength(NumberBoxDigits);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setFixedWidth(box->sizeHint().width());
     return box;
 }
 
@@ -126,11 +131,13 @@ void KeyGeneratorPage::buildSizes()
 {
     m_comboBox1 = comboBox(this, "ComboBox1", KeyLengths, StartKeyLength, false, 84, 68);
     label(this, "Label14", designCaption("Label14"), 8, 72, m_comboBox1);
-    m_comboBox5 = comboBox(this, "ComboBox5", Amounts, StartAmount, true, 244, 68);
+    m_comboBox5 = comboBox(this, "ComboBox5", Amounts, StartAmount, true, 0, 68);
+    m_comboBox5->move(RightColumnEdge - m_comboBox5->width(), 68);
     label(this, "Label16", designCaption("Label16"), 164, 72, m_comboBox5);
     m_comboBox3 = comboBox(this, "ComboBox3", StartColumns, StartColumnCount, true, 84, 94);
     label(this, "Label15", designCaption("Label15"), 8, 98, m_comboBox3);
-    m_comboBox4 = comboBox(this, "ComboBox4", Spaces, StartSpaces, true, 244, 94);
+    m_comboBox4 = comboBox(this, "ComboBox4", Spaces, StartSpaces, true, 0, 94);
+    m_comboBox4->move(RightColumnEdge - m_comboBox4->width(), 94);
     label(this, "Label19", designCaption("Label19"), 164, 98, m_comboBox4);
     m_checkBox19 = checkBox(this, "CheckBox19", designCaption("CheckBox19"), true, 8, 122);
     m_checkBox21 = checkBox(this, "CheckBox21", designCaption("CheckBox21"), true, 164, 122);

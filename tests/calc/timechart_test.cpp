@@ -1,7 +1,11 @@
 // Kestrune tests — the brute-force time chart, read pixel by pixel.
 #include "calc/timechart.h"
 
+#include "calc/canvas.h"
 #include "calc/colours.h"
+#include "format/numbers.h"
+
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,17 @@ bool hasBlackIn(const QImage &image, const QRect &area)
     return false;
 }
 
+bool containsImage(const QImage &image, const QImage &part)
+{
+    for (int y = 0; y + part.height() <= image.height(); ++y) {
+        for (int x = 0; x + part.width() <= image.width(); ++x) {
+            if (image.copy(x, y, part.width(), part.height()) == part)
+                return true;
+        }
+    }
+    return false;
+}
+
 void expectAxes(const QImage &image)
 {
     EXPECT_EQ(image.pixel(10, Baseline), Colours::Black);
@@ -65,8 +80,8 @@ void expectScale(const QImage &image, bool present)
         const int x = Ticks[unit] + 10;
         EXPECT_EQ(image.pixel(x, 11) == Colours::Black, present);
         EXPECT_EQ(image.pixel(x, Height / 2) == Colours::Black, present);
-        // The unit word stands right of the line, 24 px above the bottom.
-        EXPECT_EQ(hasBlackIn(image, QRect(x + 2, Height - 24, 20, 12)), present);
+        // The unit word stands right of the line, from 24 px above the bottom up.
+        EXPECT_EQ(hasBlackIn(image, QRect(x + 2, Height - 50, 20, 38)), present);
     }
 }
 } // namespace
@@ -157,8 +172,29 @@ TEST(TimeChart, UnitWordsFollowTheLanguage)
     const QImage english = chartOf(RowMarks{}, true, Language::English);
     const QRect yearWord(Ticks[5] + 12, Height - 24, Width - Ticks[5] - 12, 14);
     EXPECT_NE(russian.copy(yearWord), english.copy(yearWord));
-    const QRect bars(0, 0, Width, Height - 30);
+    const QRect bars(0, 0, Width, Height - 60);
     EXPECT_EQ(russian.copy(bars), english.copy(bars));
+}
+
+// Each unit word stands whole somewhere in the chart: none is cut by its neighbour's box.
+TEST(TimeChart, EveryUnitWordStandsWhole)
+{
+    for (const int width : {Width, 420}) {
+        for (const Language language : {Language::Russian, Language::English}) {
+            QImage chart(width, Height, QImage::Format_RGB32);
+            chart.fill(Colours::ButtonFace);
+            drawTimeChart(chart, RowMarks{}, true, language);
+            for (int unit = 2; unit <= 6; ++unit) {
+                const QString word = PluralWord(language == Language::English ? unit + 6 : unit, 1);
+                SCOPED_TRACE(word.toStdString() + " at " + std::to_string(width));
+                QImage alone(Canvas::textBox(chart, {}, word, QFont()).size(),
+                             QImage::Format_RGB32);
+                alone.fill(Colours::ButtonFace);
+                Canvas::drawText(alone, {}, word, QFont(), Colours::Black, Colours::ButtonFace);
+                EXPECT_TRUE(containsImage(chart, alone));
+            }
+        }
+    }
 }
 
 TEST(TimeChart, StripLowerThanFortyPixelsHasNoBars)

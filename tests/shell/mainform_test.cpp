@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void enterInAFieldRunsCalculate_data();
     void enterInAFieldRunsCalculate();
     void everyControlHasAnAccessibleName();
+    void messageBoxFitsItsTitle();
+    void numberFieldsHoldLargeNumbers();
 };
 
 void MainFormTest::startsOnTheBruteForcePage()
@@ -382,6 +385,34 @@ void MainFormTest::everyControlHasAnAccessibleName()
             if (input && control->isVisibleTo(page))
                 QVERIFY2(!control->accessibleName().isEmpty(),
                          qPrintable(page->objectName() + u'/' + control->objectName()));
+        }
+    }
+}
+
+// A short message makes a narrow box; its title must still be readable whole.
+void MainFormTest::messageBoxFitsItsTitle()
+{
+    const auto form = makeShownForm();
+    const std::unique_ptr<QMessageBox> box = Messages::makeBox(form.get(), QStringLiteral("Ok."));
+    box->show();
+    const QString title = QString::fromUtf16(ApplicationTitle);
+    QCOMPARE(box->windowTitle(), title);
+    QVERIFY(box->width() >= 2 * QFontMetrics(QApplication::font()).horizontalAdvance(title));
+}
+
+// The typeable number lists show a seven-digit number whole.
+void MainFormTest::numberFieldsHoldLargeNumbers()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 6);
+    for (const char *name : {"ComboBox1", "ComboBox5", "ComboBox3", "ComboBox4"}) {
+        auto *box = form->findChild<QComboBox *>(QString::fromLatin1(name));
+        QVERIFY(box->isVisible());
+        box->setEditText(QStringLiteral("1000000"));
+        const QWidget *page = box->parentWidget();
+        QVERIFY2(box->geometry().right() < page->width(), name);
+        if (QLineEdit *edit = box->lineEdit()) {
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->width() - 4, name);
         }
     }
 }
