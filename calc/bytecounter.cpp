@@ -9,6 +9,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -22,6 +23,9 @@ constexpr std::size_t BlockSize = 256 * 1024;
 // Smaller files, and files whose size is unknown, are read by one thread from start to end.
 constexpr quint64 ParallelFrom = 8 * 1024 * 1024;
 constexpr unsigned MaxThreads = 8;
+// A pipe or a device may keep us waiting for data indefinitely: the wait is cut into slices
+// this short so that Cancel is seen in time.
+constexpr int StreamWaitMilliseconds = 50;
 
 QString systemReason(int error)
 {
@@ -102,12 +106,55 @@ struct CountJob {
     }
 };
 
+// How a part of the file is read.
+enum class Access {
+    Positional, // pread at offsets: regular files
+    Sequential, // plain blocking reads: block devices
+    Stream,     // non-blocking reads when poll reports data: pipes, terminals, other devices
+};
+
 // A part of the file: [begin, end), or from begin to wherever the file ends.
 struct Range {
     quint64 begin = 0;
     std::optional<quint64> end;
-    bool positional = true; // pread at offsets; false: plain sequential reads
+    Access access = Access::Positional;
 };
+
+// Waits until the stream has data or has ended. False when stopped first.
+bool waitForStream(const CountJob &job)
+{
+    pollfd request{job.fd, POLLIN, 0};
+    while (!job.stopRequested()) {
+        const int ready = ::poll(&request, 1, StreamWaitMilliseconds);
+        if (ready < 0 && errno != EINTR)
+            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
+        // A pipe reports hang-up only once a writer has come and gone, so a pipe nobody has
+        // opened for writing yet keeps us waiting here rather than ending empty.
+        if (ready > 0 && (request.revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The next bytes at offset: their number, 0 at the end of the file, nothing when stopped.
+std::optional<std::size_t> readBlock(const CountJob &job, const Range &range, unsigned char *buffer,
+                                     quint64 offset)
+{
+    const std::size_t wanted =
+        range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
+                  : BlockSize;
+    for (;;) {
+        if (job.stopRequested() || (range.access == Access::Stream && !waitForStream(job)))
+            return std::nullopt;
+        const ssize_t got = range.access == Access::Positional
+                                ? ::pread(job.fd, buffer, wanted, static_cast<off_t>(offset))
+                                : ::read(job.fd, buffer, wanted);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR && errno != EAGAIN)
+            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
+    }
+}
 
 void countRange(CountJob &job, const Range &range, ByteTally &tally)
 {
@@ -115,22 +162,12 @@ void countRange(CountJob &job, const Range &range, ByteTally &tally)
     InterleavedTables tables;
     quint64 offset = range.begin;
     while (!range.end || offset < *range.end) {
-        if (job.stopRequested())
+        const std::optional<std::size_t> got = readBlock(job, range, buffer.get(), offset);
+        if (!got)
             return;
-        const std::size_t wanted =
-            range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
-                      : BlockSize;
-        const ssize_t got = range.positional
-                                ? ::pread(job.fd, buffer.get(), wanted, static_cast<off_t>(offset))
-                                : ::read(job.fd, buffer.get(), wanted);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
-        }
-        if (got == 0)
+        if (*got == 0)
             break;
-        const auto size = static_cast<std::size_t>(got);
+        const std::size_t size = *got;
         tables.count(buffer.get(), size);
         tables.addInto(tally);
         tally.total += size;
@@ -142,17 +179,18 @@ void countRange(CountJob &job, const Range &range, ByteTally &tally)
 }
 
 // Equal parts for every thread; the last one also takes whatever the file has grown by.
-std::vector<Range> splitFile(quint64 size, bool regular)
+std::vector<Range> splitFile(quint64 size, Access access)
 {
     const unsigned cores = std::max(1u, std::min(MaxThreads, std::thread::hardware_concurrency()));
-    if (!regular || size < ParallelFrom || cores == 1)
-        return {Range{0, std::nullopt, regular}};
+    if (access != Access::Positional || size < ParallelFrom || cores == 1)
+        return {Range{0, std::nullopt, access}};
     std::vector<Range> ranges;
     const quint64 part = size / cores / BlockSize * BlockSize;
     for (unsigned index = 0; index < cores; ++index) {
         const quint64 begin = part * index;
         const bool last = index + 1 == cores;
-        ranges.push_back(Range{begin, last ? std::nullopt : std::optional(begin + part), true});
+        ranges.push_back(
+            Range{begin, last ? std::nullopt : std::optional(begin + part), Access::Positional});
     }
     return ranges;
 }
@@ -167,7 +205,8 @@ FileReadError::FileReadError(Stage stage, const QString &path, const QString &re
 std::optional<ByteTally> countFileBytes(const QString &path, const CountControl &control)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer and Cancel could not reach it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
     const FileDescriptor file(fd);
@@ -177,11 +216,16 @@ std::optional<ByteTally> countFileBytes(const QString &path, const CountControl 
     if (S_ISDIR(status.st_mode))
         throw FileReadError(FileReadError::Stage::Open, path, systemReason(EISDIR));
     const bool regular = S_ISREG(status.st_mode);
+    const Access access = regular                   ? Access::Positional
+                          : S_ISBLK(status.st_mode) ? Access::Sequential
+                                                    : Access::Stream;
+    if (access != Access::Stream && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
     if (regular)
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     CountJob job{path, control, fd, regular ? static_cast<quint64>(status.st_size) : 0};
-    const std::vector<Range> ranges = splitFile(job.fileSize, regular);
+    const std::vector<Range> ranges = splitFile(job.fileSize, access);
     std::vector<ByteTally> tallies(ranges.size());
     std::vector<std::exception_ptr> failures(ranges.size());
     const auto run = [&](std::size_t index) {

@@ -34,7 +34,8 @@ struct CountControl {
     std::function<void(quint64 bytesRead, quint64 fileSize)> progress;
 };
 
-// Counts every byte of the file, reading until the end, in large blocks on all cores.
+// Counts every byte of the file, reading until the end, in large blocks on all cores (a
+// pipe or a device from start to end on one thread, however long it waits for data).
 // Returns nothing when cancelled; throws FileReadError when the file cannot be opened or
 // a read fails.
 std::optional<ByteTally> countFileBytes(const QString &path, const CountControl &control = {});
