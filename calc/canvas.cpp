@@ -40,13 +40,26 @@ QFont labelFont()
     return font;
 }
 
+namespace {
+QFont withoutAntialiasing(const QFont &font)
+{
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    return plain;
+}
+} // namespace
+
+int textWidth(const QImage &image, const QString &text, const QFont &font)
+{
+    return QFontMetrics(withoutAntialiasing(font), &image).horizontalAdvance(text);
+}
+
 void drawText(QImage &image, QPoint topLeft, const QString &text, const QFont &font, QRgb colour,
               std::optional<QRgb> background, TextSpill spill)
 {
     if (text.isEmpty())
         return;
-    QFont plain = font;
-    plain.setStyleStrategy(QFont::NoAntialias);
+    const QFont plain = withoutAntialiasing(font);
     const QFontMetrics metrics(plain, &image);
     const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
     if (background)

@@ -45,6 +45,9 @@ void drawLine(QImage &image, QPoint from, QPoint to, QRgb colour);
 // The 8-point sans serif of the classic desktop, 11 pixels high, for legends and labels.
 QFont labelFont();
 
+// How wide drawText makes text on image, in pixels.
+int textWidth(const QImage &image, const QString &text, const QFont &font);
+
 // Whether glyph pixels may stand outside the text's box (advance by line height).
 enum class TextSpill { Allowed, ClippedToBox };
 
