@@ -5,6 +5,7 @@
 
 #include <boost/math/special_functions/gamma.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,13 +94,13 @@ std::optional<Verdict> verdictOf(const RandomnessFigures &figures)
     const std::optional<long double> correlation = figures.serialCorrelation;
     const bool uniform =
         *figures.chiSquareTail >= RandomTailLowest && *figures.chiSquareTail <= RandomTailHighest;
-    const long double randomCorrelation =
+    const long double fourErrors =
         RandomCorrelationErrors / std::sqrt(static_cast<long double>(figures.bytes));
     if (figures.bytes >= RandomFromBytes && uniform && correlation &&
-        std::fabs(*correlation) <= randomCorrelation)
+        std::fabs(*correlation) <= fourErrors)
         return Verdict::Random;
     if (*figures.entropy >= CompressedEntropyBits && correlation &&
-        std::fabs(*correlation) <= CompressedCorrelation)
+        std::fabs(*correlation) <= std::max(CompressedCorrelation, fourErrors))
         return Verdict::Compressed;
     return Verdict::Structured;
 }

@@ -16,7 +16,8 @@ enum class Verdict { Random, Compressed, Structured };
 // random file falls outside one time in 500), the serial correlation is within four
 // standard errors (4 / √n) of 0, and the file has at least 1 KiB, below which the counts
 // are too few to tell. Compressed, when not random: at least 7.5 bits per byte and a serial
-// correlation within ±0.1. Everything else is structured.
+// correlation within ±0.1, or within four standard errors where that is wider (files under
+// 1600 bytes). Everything else is structured.
 inline constexpr long double RandomTailLowest = 0.001L;
 inline constexpr long double RandomTailHighest = 0.999L;
 inline constexpr long double RandomCorrelationErrors = 4.0L;

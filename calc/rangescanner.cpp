@@ -51,7 +51,8 @@ constexpr CircleCells Cells = circleCells();
 quint64 monteCarloHits(const quint8 *group, std::size_t groups)
 {
     quint64 hits = 0;
-    for (std::size_t index = 0; index < groups; ++index, group += MonteCarloGroupBytes) {
+    const quint8 *const end = group + groups * MonteCarloGroupBytes;
+    for (; group != end; group += MonteCarloGroupBytes) {
         const unsigned a = group[0];
         const unsigned b = group[3];
         const unsigned below = Cells.insideBelow[a];

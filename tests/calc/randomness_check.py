@@ -111,7 +111,7 @@ def reference(data, blocks):
         random_like = (n >= 1024 and D("0.001") <= tail <= D("0.999") and correlation is not None
                        and abs(to_decimal(correlation)) <= 4 / D(n).sqrt())
         compressed = (entropy >= D("7.5") and correlation is not None
-                      and abs(correlation) <= Fraction(1, 10))
+                      and abs(to_decimal(correlation)) <= max(D("0.1"), 4 / D(n).sqrt()))
         figures["verdict"] = ("random" if random_like else
                               "compressed" if compressed else "structured")
 

@@ -153,7 +153,8 @@ TEST_P(VerdictTest, FollowsTheDocumentedThresholds)
 }
 
 // Counts 6, 2, 6, 2, ... over 1 KiB: chi-square 256 (tail 48 %), 7.81 bits per byte. Equal
-// counts have chi-square 0, whose tail 100 % no random file shows. 4 / √1024 = 0.125.
+// counts have chi-square 0, whose tail 100 % no random file shows. Four standard errors of
+// the correlation are 4 / √1024 = 0.125 for 1 KiB, 0.03125 for 16 KiB.
 const ByteTally uneven = repeatingTally({6, 2});
 const ByteTally unevenShort = [] {
     ByteTally tally = repeatingTally({6, 2});
@@ -162,6 +163,7 @@ const ByteTally unevenShort = [] {
     return tally;
 }();
 const ByteTally equal = repeatingTally({4});
+const ByteTally equalLarge = repeatingTally({64});
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, VerdictTest,
@@ -171,8 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"CorrelatedBeyondFourErrors", uneven, 0.126L, Verdict::Structured},
         VerdictCase{"BelowOneKibibyteCompressedAtMost", unevenShort, 0.0L, Verdict::Compressed},
         VerdictCase{"TooEvenForRandom", equal, 0.0L, Verdict::Compressed},
-        VerdictCase{"CompressedUpToCorrelationTenth", equal, -0.099L, Verdict::Compressed},
-        VerdictCase{"CorrelatedBeyondATenth", equal, 0.101L, Verdict::Structured},
+        VerdictCase{"SmallCompressedUpToFourErrors", equal, -0.124L, Verdict::Compressed},
+        VerdictCase{"SmallCorrelatedBeyondFourErrors", equal, 0.126L, Verdict::Structured},
+        VerdictCase{"CompressedUpToCorrelationTenth", equalLarge, -0.099L, Verdict::Compressed},
+        VerdictCase{"CorrelatedBeyondATenth", equalLarge, 0.101L, Verdict::Structured},
         VerdictCase{"EntropyAtLeastSevenAndAHalf", repeatingTally({8}, 182), 0.0L,
                     Verdict::Compressed},
         VerdictCase{"EntropyBelowSevenAndAHalf", repeatingTally({8}, 181), 0.0L,
