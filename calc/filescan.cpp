@@ -26,6 +26,7 @@ constexpr std::size_t BlockSize = 256 * 1024;
 // Smaller files, and files whose size is unknown, are read by one thread from start to end.
 constexpr quint64 ParallelFrom = 8 * 1024 * 1024;
 constexpr int MaxThreads = 8;
+constexpr quint64 PartsPerThread = 8;
 // A pipe or a device may keep us waiting for data indefinitely: the wait is cut into slices
 // this short so that Cancel is seen in time.
 constexpr int StreamWaitMilliseconds = 50;
@@ -134,22 +135,31 @@ StretchSums scanRange(ScanJob &job, const Range &range)
     return scanner.finish();
 }
 
-// Equal parts for every thread; the last one also takes whatever the file has grown by.
+// One thread per core (or as many as asked for) for a large regular file; one for the rest,
+// read from start to end.
+int threadCount(quint64 size, Access access, int requested)
+{
+    if (access != Access::Positional || size < ParallelFrom)
+        return 1;
+    const int wanted =
+        requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, MaxThreads);
+}
+
+// Parts of whole read blocks, several for each thread; each thread takes the next part left
+// when it finishes one, so a thread slowed by other work on its core leaves more parts to the
+// others. The last part also takes whatever the file has grown by.
 std::vector<Range> splitFile(quint64 size, Access access, int threads)
 {
-    const int wanted =
-        threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-    const auto parts = static_cast<unsigned>(std::clamp(wanted, 1, MaxThreads));
-    if (access != Access::Positional || size < ParallelFrom || parts == 1)
+    if (threads == 1)
         return {Range{0, std::nullopt, access}};
+    const quint64 parts = static_cast<quint64>(threads) * PartsPerThread;
+    const quint64 part = std::max<quint64>(BlockSize, size / parts / BlockSize * BlockSize);
     std::vector<Range> ranges;
-    const quint64 part = size / parts / BlockSize * BlockSize;
-    for (unsigned index = 0; index < parts; ++index) {
-        const quint64 begin = part * index;
-        const bool last = index + 1 == parts;
-        ranges.push_back(
-            Range{begin, last ? std::nullopt : std::optional(begin + part), Access::Positional});
-    }
+    quint64 begin = 0;
+    for (; begin + part < size; begin += part)
+        ranges.push_back(Range{begin, begin + part, access});
+    ranges.push_back(Range{begin, std::nullopt, access});
     return ranges;
 }
 
@@ -250,15 +260,20 @@ std::optional<FileScan> scanFile(const QString &path, const FileScanOptions &opt
                 fileSize,
                 options.randomnessSums,
                 mapLayout(fileSize, options.entropyBlocks)};
-    const std::vector<Range> ranges = splitFile(fileSize, access, options.threads);
+    const int threads = threadCount(fileSize, access, options.threads);
+    const std::vector<Range> ranges = splitFile(fileSize, access, threads);
     std::vector<StretchSums> stretches(ranges.size());
     std::vector<std::exception_ptr> failures(ranges.size());
-    const auto run = [&](std::size_t index) {
-        try {
-            stretches[index] = scanRange(job, ranges[index]);
-        } catch (...) {
-            failures[index] = std::current_exception();
-            job.failed = true;
+    std::atomic<std::size_t> nextRange{0};
+    const auto run = [&] {
+        for (std::size_t index = nextRange++; index < ranges.size() && !job.stopRequested();
+             index = nextRange++) {
+            try {
+                stretches[index] = scanRange(job, ranges[index]);
+            } catch (...) {
+                failures[index] = std::current_exception();
+                job.failed = true;
+            }
         }
     };
     std::vector<std::thread> helpers;
@@ -267,14 +282,14 @@ std::optional<FileScan> scanFile(const QString &path, const FileScanOptions &opt
             helper.join();
     };
     try {
-        for (std::size_t index = 1; index < ranges.size(); ++index)
-            helpers.emplace_back(run, index);
+        for (int helper = 1; helper < threads; ++helper)
+            helpers.emplace_back(run);
     } catch (...) {
         job.failed = true; // no thread to spare: stop the ones already started
         joinHelpers();
         throw;
     }
-    run(0);
+    run();
     joinHelpers();
 
     for (const std::exception_ptr &failure : failures) {

@@ -22,8 +22,9 @@ constexpr bool insideCircle(quint64 x, quint64 y)
 
 // The first byte a of a group fixes x within [a·2^16, a·2^16 + 65535], the fourth byte b
 // fixes y alike. For each a: every b below insideBelow[a] puts the whole cell inside the
-// circle, every b from outsideFrom[a] on puts it wholly outside, and only the cells between
-// (about 1 % of them) need the full test.
+// circle, the next undecidedWidth[a] values of b give cells the circle crosses, and every b
+// beyond them puts the cell wholly outside. Only the crossed cells (511 of 65536) need the
+// full test.
 struct CircleCells {
     std::array<quint8, 256> insideBelow{};
     std::array<quint8, 256> undecidedWidth{};
@@ -89,8 +90,9 @@ bool monteCarloHit(const quint8 *group)
 }
 
 // Four tables counted in turn: consecutive equal bytes no longer wait for each other's
-// increment. The 32-bit entries are added into a 64-bit tally after every read block, far
-// below 2^32 bytes.
+// increment. Each byte is loaded on its own, which takes fewer instructions than shifting
+// it out of a wider word. The 32-bit entries are added into a 64-bit tally after every read block,
+// far below 2^32 bytes.
 class RangeScanner::CountTables {
 public:
     void count(const quint8 *data, std::size_t size)

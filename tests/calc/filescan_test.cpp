@@ -85,8 +85,8 @@ TEST_P(FileScanSumsTest, SumsAndMapMatchTheDefinitions)
 }
 
 // Read blocks are 256 KiB, a multiple of neither 6 nor the map blocks; files from 8 MiB on
-// are cut into equal parts of whole read blocks, so part boundaries fall at every offset
-// modulo 6 across these cases, inside map blocks and at their edges.
+// are cut into eight parts of whole read blocks for each thread, so part boundaries fall at
+// every offset modulo 6 across these cases, inside map blocks and at their edges.
 INSTANTIATE_TEST_SUITE_P(
     Cuts, FileScanSumsTest,
     ::testing::Values(ScanCase{"Empty", 0, 0, 580}, ScanCase{"OneByte", 1, 0, 580},
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"MapBlocksOfOneKibibyteAtLeast", 10'000, 0, 580},
                       ScanCase{"GroupAcrossReadBlocks", 256 * 1024 + 5, 0, 7},
                       ScanCase{"NoMap", 300'000, 0, 0},
-                      ScanCase{"TwoParts", 10 * 1024 * 1024 + 7, 2, 580},
-                      ScanCase{"ThreeParts", 9 * 1024 * 1024 + 13, 3, 97},
-                      ScanCase{"FiveParts", 9 * 1024 * 1024 + 1, 5, 1},
-                      ScanCase{"SevenPartsSmallMapBlocks", 9 * 1024 * 1024, 7, 5000},
-                      ScanCase{"OnePartForAllCores", 9 * 1024 * 1024 + 3, 1, 580}),
+                      ScanCase{"TwoThreads", 10 * 1024 * 1024 + 7, 2, 580},
+                      ScanCase{"ThreeThreads", 9 * 1024 * 1024 + 13, 3, 97},
+                      ScanCase{"FiveThreads", 9 * 1024 * 1024 + 1, 5, 1},
+                      ScanCase{"SevenThreadsSmallMapBlocks", 9 * 1024 * 1024, 7, 5000},
+                      ScanCase{"OneThread", 9 * 1024 * 1024 + 3, 1, 580}),
     [](const ::testing::TestParamInfo<ScanCase> &info) { return info.param.name; });
 
 // A pipe is read as it comes: the sums are complete, but with no size known in advance
