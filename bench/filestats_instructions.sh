@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Instructions per byte of the file analysis under callgrind, on the first 64 MiB of the
 # benchmark file (text-like, as bench/filestats_bench makes it): the byte counts alone, and
-# with every randomness figure and the entropy map. Only the reading threads are counted
-# (callgrind collects inside scanRange), so start-up and the cat anchor stay out.
+# with every randomness figure and the entropy map. Only the work on the bytes read is
+# counted (callgrind collects inside RangeScanner::add, on every reading thread), so
+# start-up, the system's reads and the cat anchor stay out.
 #
 # Usage: bench/filestats_instructions.sh BUILD_DIR   (a Release build with benchmarks)
 set -euo pipefail
@@ -16,7 +17,7 @@ head -c $((64 * 1024 * 1024)) "$source_file" >"$sample"
 
 for benchmark in BM_FileAnalysis BM_FileAnalysisWithRandomness; do
   report="$(KESTRUNE_BENCH_FILE="$sample" valgrind --tool=callgrind \
-    --callgrind-out-file="$sample.out" '--toggle-collect=*scanRange*' \
+    --callgrind-out-file="$sample.out" '--toggle-collect=RangeScanner::add(*' \
     "$bench" --benchmark_filter="^$benchmark/" 2>&1)"
   instructions="$(grep -oP 'Collected : \K[0-9]+' <<<"$report")"
   iterations="$(grep -oP "^$benchmark/iterations:\K[0-9]+" <<<"$report" | head -1)"

@@ -49,19 +49,13 @@ constexpr CircleCells circleCells()
 
 constexpr CircleCells Cells = circleCells();
 
-quint64 monteCarloHits(const quint8 *group, std::size_t groups)
+// Whether the group with first byte x and fourth byte y (at group) is a hit.
+bool cellHit(unsigned x, unsigned y, const quint8 *group)
 {
-    quint64 hits = 0;
-    const quint8 *const end = group + groups * MonteCarloGroupBytes;
-    for (; group != end; group += MonteCarloGroupBytes) {
-        const unsigned a = group[0];
-        const unsigned b = group[3];
-        const unsigned below = Cells.insideBelow[a];
-        hits += b < below;
-        if (b - below < Cells.undecidedWidth[a]) [[unlikely]]
-            hits += monteCarloHit(group);
-    }
-    return hits;
+    const unsigned below = Cells.insideBelow[x];
+    if (y - below < Cells.undecidedWidth[x]) [[unlikely]]
+        return monteCarloHit(group);
+    return y < below;
 }
 
 // Σ data[i]·data[i+1] for every pair inside data.
@@ -112,6 +106,29 @@ public:
             ++m_tables[0][data[i]];
     }
 
+    // Counts whole groups of six bytes and tests each for a Monte Carlo hit: two groups a
+    // turn, so that every table still takes every fourth byte. The bytes are loaded before
+    // any count is stored, since a store into the tables could alias them.
+    quint64 countGroups(const quint8 *group, std::size_t groups)
+    {
+        quint64 hits = 0;
+        std::size_t index = 0;
+        for (; index + 2 <= groups; index += 2, group += 2 * MonteCarloGroupBytes) {
+            const std::array<unsigned, 2 *MonteCarloGroupBytes> bytes = {
+                group[0], group[1], group[2], group[3], group[4],  group[5],
+                group[6], group[7], group[8], group[9], group[10], group[11]};
+            for (std::size_t k = 0; k < bytes.size(); ++k)
+                ++m_tables[k % 4][bytes[k]];
+            hits += cellHit(bytes[0], bytes[3], group);
+            hits += cellHit(bytes[6], bytes[9], group + MonteCarloGroupBytes);
+        }
+        if (index < groups) {
+            count(group, MonteCarloGroupBytes);
+            hits += cellHit(group[0], group[3], group);
+        }
+        return hits;
+    }
+
     void moveInto(ByteTally &tally)
     {
         for (std::size_t value = 0; value < ByteValues; ++value) {
@@ -159,11 +176,16 @@ void RangeScanner::add(const quint8 *data, std::size_t size)
     if (size == 0)
         return;
     if (m_randomnessSums)
-        addSums(data, size);
+        addSerialProducts(data, size);
     while (size > 0) {
         const std::size_t piece =
             static_cast<std::size_t>(std::min<quint64>(size, m_blockEnd - m_offset));
-        count(data, piece);
+        if (m_randomnessSums)
+            countWithGroups(data, piece);
+        else
+            m_tables->count(data, piece);
+        m_blockTally.total += piece;
+        m_offset += piece;
         data += piece;
         size -= piece;
         if (m_offset == m_blockEnd) {
@@ -174,14 +196,7 @@ void RangeScanner::add(const quint8 *data, std::size_t size)
     m_tables->moveInto(m_blockTally);
 }
 
-void RangeScanner::count(const quint8 *data, std::size_t size)
-{
-    m_tables->count(data, size);
-    m_blockTally.total += size;
-    m_offset += size;
-}
-
-void RangeScanner::addSums(const quint8 *data, std::size_t size)
+void RangeScanner::addSerialProducts(const quint8 *data, std::size_t size)
 {
     RandomnessSums &sums = m_result.sums;
     if (m_result.last)
@@ -190,31 +205,40 @@ void RangeScanner::addSums(const quint8 *data, std::size_t size)
         m_result.first = data[0];
     sums.serialProducts += adjacentProducts(data, size);
     m_result.last = data[size - 1];
+}
 
-    // Bytes that end a group begun before the stretch; then a group begun in the previous
-    // read; then whole groups; what is left begins a group.
+void RangeScanner::countWithGroups(const quint8 *data, std::size_t size)
+{
+    RandomnessSums &sums = m_result.sums;
+    // Bytes that end a group begun before the stretch; then those that end a group begun
+    // in the previous piece; then whole groups; what is left begins a group.
     const std::size_t head = std::min(m_headLeft, size);
     m_result.groupHead.insert(m_result.groupHead.end(), data, data + head);
     m_headLeft -= head;
-    data += head;
-    size -= head;
+    std::size_t taken = 0;
     if (m_pendingSize > 0) {
-        const std::size_t taken = std::min(MonteCarloGroupBytes - m_pendingSize, size);
-        std::copy_n(data, taken, m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingSize));
+        taken = std::min(MonteCarloGroupBytes - m_pendingSize, size - head);
+        std::copy_n(data + head, taken,
+                    m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingSize));
         m_pendingSize += taken;
-        data += taken;
-        size -= taken;
-        if (m_pendingSize < MonteCarloGroupBytes)
-            return;
-        sums.monteCarloHits += monteCarloHit(m_pending.data());
-        ++sums.monteCarloGroups;
-        m_pendingSize = 0;
+        if (m_pendingSize == MonteCarloGroupBytes) {
+            sums.monteCarloHits += monteCarloHit(m_pending.data());
+            ++sums.monteCarloGroups;
+            m_pendingSize = 0;
+        }
     }
+    m_tables->count(data, head + taken);
+    data += head + taken;
+    size -= head + taken;
+    if (m_pendingSize > 0)
+        return; // the piece ended inside the group
+
     const std::size_t groups = size / MonteCarloGroupBytes;
-    sums.monteCarloHits += monteCarloHits(data, groups);
+    sums.monteCarloHits += m_tables->countGroups(data, groups);
     sums.monteCarloGroups += groups;
     m_pendingSize = size % MonteCarloGroupBytes;
     std::copy_n(data + groups * MonteCarloGroupBytes, m_pendingSize, m_pending.begin());
+    m_tables->count(data + groups * MonteCarloGroupBytes, m_pendingSize);
 }
 
 void RangeScanner::closeBlock(bool reachedItsEnd)

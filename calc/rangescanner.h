@@ -45,8 +45,8 @@ public:
 private:
     class CountTables;
 
-    void count(const quint8 *data, std::size_t size);
-    void addSums(const quint8 *data, std::size_t size);
+    void addSerialProducts(const quint8 *data, std::size_t size);
+    void countWithGroups(const quint8 *data, std::size_t size);
     void closeBlock(bool reachedItsEnd);
     void enterBlock(std::size_t block);
 
