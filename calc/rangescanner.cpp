@@ -49,13 +49,13 @@ constexpr CircleCells circleCells()
 
 constexpr CircleCells Cells = circleCells();
 
-// Whether the group with first byte x and fourth byte y (at group) is a hit.
-bool cellHit(unsigned x, unsigned y, const quint8 *group)
+// Whether the group at group, whose first byte is a and fourth byte b, is a hit.
+bool cellHit(unsigned a, unsigned b, const quint8 *group)
 {
-    const unsigned below = Cells.insideBelow[x];
-    if (y - below < Cells.undecidedWidth[x]) [[unlikely]]
+    const unsigned below = Cells.insideBelow[a];
+    if (b - below < Cells.undecidedWidth[a]) [[unlikely]]
         return monteCarloHit(group);
-    return y < below;
+    return b < below;
 }
 
 // Σ data[i]·data[i+1] for every pair inside data.
