@@ -1,10 +1,14 @@
-// Kestrune benchmark — the whole file analysis (reading, counting, ordering) of a 1 GiB
-// file in the page cache, against `cat FILE > /dev/null` measured in the same iteration.
-// Each benchmark's time is its own; the counter ratio_to_cat is that time over cat's. On a
-// busy machine the processor times (cpu_ms, cat_cpu_ms: user and system time of all
-// threads, or of the child process) show the work apart from the waiting.
+// Kestrune benchmark — the whole file analysis of a 1 GiB file in the page cache (reading,
+// counting, ordering; then with every randomness figure and the entropy map), against
+// `cat FILE > /dev/null` measured in the same iteration. Each benchmark's time is its own;
+// the counter ratio_to_cat is that time over cat's. On a busy machine the processor times
+// (cpu_ms, cat_cpu_ms: user and system time of all threads, or of the child process) show
+// the work apart from the waiting. For one core, run the program under `taskset -c 0`: cat
+// inherits the same core.
 // The file is KESTRUNE_BENCH_FILE, or a text-like 1 GiB file made in the temporary folder.
 #include "calc/bytecounter.h"
+#include "calc/filescan.h"
+#include "calc/randomness.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +129,22 @@ void BM_FileAnalysis(benchmark::State &state)
     });
 }
 
+// What the page does with every figure: the map as wide as the chart strip.
+void BM_FileAnalysisWithRandomness(benchmark::State &state)
+{
+    constexpr int StripWidth = 580;
+    compareWithCat(state, [](const QString &path) {
+        FileScanOptions options;
+        options.entropyBlocks = StripWidth;
+        const std::optional<FileScan> scan = scanFile(path, options);
+        if (!scan)
+            return false;
+        benchmark::DoNotOptimize(orderStatistics(scan->tally, true));
+        benchmark::DoNotOptimize(randomnessSummary(randomnessFigures(*scan), Language::English));
+        return true;
+    });
+}
+
 // The reference: one thread, one table, so each count waits for the previous one of the
 // same byte value.
 void BM_SingleTableOneCore(benchmark::State &state)
@@ -165,6 +185,10 @@ void BM_NumpyBincount(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FileAnalysis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FileAnalysisWithRandomness)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_SingleTableOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Ent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NumpyBincount)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -34,7 +34,7 @@ struct CountControl {
     std::function<void(quint64 bytesRead, quint64 fileSize)> progress;
 };
 
-// Counts every byte of the file, reading until the end, in large blocks on all cores.
-// Returns nothing when cancelled; throws FileReadError when the file cannot be opened or
-// a read fails.
+// Counts every byte of the file: scanFile (calc/filescan.h) without the randomness sums or
+// the entropy map, at the speed of the plain count. Returns nothing when cancelled; throws
+// FileReadError when the file cannot be opened or a read fails.
 std::optional<ByteTally> countFileBytes(const QString &path, const CountControl &control = {});

@@ -1,4 +1,5 @@
-// Kestrune tests — counting the bytes of real files, their failures and cancellation.
+// Kestrune tests — counting the bytes of real files, pipes and devices, their failures and
+// cancellation.
 #include "calc/bytecounter.h"
 
 #include <QFile>
@@ -7,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +41,14 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
     for (char &byte : bytes)
         byte = static_cast<char>(generator.bounded(256));
     return bytes;
+}
+
+QString makeFifo(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        ADD_FAILURE() << "cannot make a pipe at " << path.toStdString();
+    return path;
 }
 
 FileReadError openFailure(const QString &path)
@@ -180,4 +193,69 @@ TEST(ByteCount, CancelledCountGivesNoResult)
 
     std::atomic<bool> cancelledBefore{true};
     EXPECT_FALSE(countFileBytes(path, CountControl{&cancelledBefore, {}}));
+}
+
+// Opening a pipe nobody writes to must neither block nor end the count empty; Cancel still
+// reaches the waiting reader.
+TEST(ByteCount, PipeWithoutWriterStopsWhenCancelled)
+{
+    using namespace std::chrono_literals;
+    const QTemporaryDir dir;
+    const QString path = makeFifo(dir);
+    std::atomic<bool> cancel{false};
+    auto counting = std::async(std::launch::async, [&] {
+        return countFileBytes(path, CountControl{&cancel, {}});
+    });
+    EXPECT_EQ(counting.wait_for(300ms), std::future_status::timeout) << "ended without a writer";
+    cancel = true;
+    if (counting.wait_for(1s) != std::future_status::ready) {
+        // Release the reader with an empty writer so the test can end.
+        ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "Cancel did not reach the reader within a second";
+    }
+    EXPECT_FALSE(counting.get());
+}
+
+// The writer comes after the reader and pauses halfway with the pipe empty; only its
+// closing ends the count.
+TEST(ByteCount, PipeIsCountedUntilTheWriterCloses)
+{
+    const QTemporaryDir dir;
+    const QString path = makeFifo(dir);
+    const QByteArray bytes = randomBytes(3 * 1024 * 1024 + 7, 11);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        QFile pipe(path);
+        if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const qsizetype half = bytes.size() / 2;
+        pipe.write(bytes.left(half));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        pipe.write(bytes.mid(half));
+    });
+    const std::optional<ByteTally> tally = countFileBytes(path);
+    writer.join();
+    ASSERT_TRUE(tally);
+    EXPECT_EQ(tally->total, static_cast<quint64>(bytes.size()));
+    EXPECT_EQ(tally->counts, naiveTally(bytes).counts);
+}
+
+// A device that never ends is counted until Cancel, its size unknown.
+TEST(ByteCount, EndlessDeviceIsCountedUntilCancelled)
+{
+    constexpr quint64 Enough = 4 * 1024 * 1024;
+    std::atomic<bool> cancel{false};
+    std::atomic<quint64> lastProgress{0};
+    std::atomic<quint64> reportedSize{1};
+    CountControl control;
+    control.cancelRequested = &cancel;
+    control.progress = [&](quint64 bytesRead, quint64 fileSize) {
+        lastProgress = bytesRead;
+        reportedSize = fileSize;
+        if (bytesRead >= Enough)
+            cancel = true;
+    };
+    EXPECT_FALSE(countFileBytes(QStringLiteral("/dev/zero"), control));
+    EXPECT_GE(lastProgress.load(), Enough);
+    EXPECT_EQ(reportedSize.load(), 0u);
 }
