@@ -34,10 +34,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 void initKestruneResources();
 
@@ -46,6 +49,7 @@ constexpr int LeftPanelWidth = 320;
 constexpr int MethodListHeight = 242;
 constexpr int ToolBarHeight = 33;
 constexpr int DesignChartHeight = 184;
+constexpr int SummaryLines = 9; // the randomness figures
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -78,6 +82,12 @@ private:
 bool showsTextPanel(int method)
 {
     return method == 2 || method == 7 || method == 9 || method == 12 || method == 13;
+}
+
+// The file statistics show their randomness figures in the text panel under the table.
+bool showsSummary(int method)
+{
+    return method == 4;
 }
 } // namespace
 
@@ -459,8 +469,11 @@ void TMainForm::ST1_rewrite()
 {
     const int method = m_state.CurrentMethod;
     const bool text = showsTextPanel(method);
+    const bool summary = showsSummary(method);
     m_stringGrid1->setVisible(!text);
-    m_memo1->setVisible(text);
+    m_memo1->setVisible(text || summary);
+    m_memo1->setMinimumHeight(summary ? summaryHeight() : 0);
+    m_memo1->setMaximumHeight(summary ? summaryHeight() : QWIDGETSIZE_MAX);
 
     const MethodPage *methodPage = page(method);
     if (const std::optional<LayoutKind> kind = methodPage ? methodPage->layout() : std::nullopt) {
@@ -478,6 +491,13 @@ void TMainForm::ST1_rewrite()
         m_image3->show();
         m_image3->raise();
     }
+}
+
+int TMainForm::summaryHeight() const
+{
+    const auto margin = static_cast<int>(std::ceil(m_memo1->document()->documentMargin()));
+    return m_memo1->fontMetrics().lineSpacing() * SummaryLines + 2 * m_memo1->frameWidth() +
+           2 * margin + m_memo1->horizontalScrollBar()->sizeHint().height();
 }
 
 void TMainForm::ST2_rewrite()

@@ -89,6 +89,8 @@ private:
     void PageControl1Change();
     void SpeedButton1Click();
     quint32 outputRowColour(int row) const;
+    // The text panel's height under the file statistics: every figure, no vertical scrolling.
+    int summaryHeight() const;
 
     SharedState m_state;
     bool m_shown = false;

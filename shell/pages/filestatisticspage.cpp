@@ -3,10 +3,12 @@
 
 #include "calc/bytecounter.h"
 #include "calc/bytehistogram.h"
+#include "calc/entropymap.h"
 #include "format/errors.h"
 #include "format/language.h"
 #include "shell/backgroundwork.h"
 #include "shell/captions.h"
+#include "shell/chartstrip.h"
 #include "shell/pagehost.h"
 #include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
@@ -15,8 +17,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int Method = 4;
@@ -25,6 +32,8 @@ constexpr int TableRows = ByteValues + 1; // the header row and one row per byte
 // The same title in both interface languages.
 constexpr char16_t ChooseFileTitle[] = u"Выбор файла для подсчета вероятностной статистики";
 constexpr Bilingual NoFileText = {u"Укажите файл в поле «%1»", u"Name a file in the field \"%1\""};
+constexpr Bilingual HistogramCaption = {u"Гистограмма", u"Histogram"};
+constexpr Bilingual EntropyMapCaption = {u"Энтропия по смещению", u"Entropy by offset"};
 constexpr Bilingual OpenFailedText = {u"Не удалось открыть файл «%1»: %2",
                                       u"Cannot open the file \"%1\": %2"};
 constexpr Bilingual ReadFailedText = {u"Ошибка чтения файла «%1»: %2",
@@ -36,7 +45,27 @@ QString describe(const FileReadError &error, Language language)
         error.stage() == FileReadError::Stage::Open ? OpenFailedText : ReadFailedText;
     return text.text(language).arg(error.path(), error.reason()) + u'.';
 }
+
+// The figures as aligned "label  value" lines.
+QString summaryText(const RandomnessFigures &figures, Language language)
+{
+    const QList<std::pair<QString, QString>> lines = randomnessSummary(figures, language);
+    qsizetype width = 0;
+    for (const auto &line : lines)
+        width = std::max(width, line.first.size());
+    QStringList text;
+    for (const auto &[label, value] : lines)
+        text.append(u' ' + (label + u':').leftJustified(width + 2) + value);
+    return text.join(u'\n');
+}
 } // namespace
+
+// What one completed analysis leaves for the page.
+struct FileStatisticsPage::Analysis {
+    ByteStatistics statistics;
+    RandomnessFigures figures;
+    EntropyMap map;
+};
 
 FileStatisticsPage::FileStatisticsPage(PageHost &host)
     : MethodPage(host, Method), m_statistics(orderStatistics(ByteTally{}, false)),
@@ -63,6 +92,15 @@ FileStatisticsPage::FileStatisticsPage(PageHost &host)
     m_checkBox11 = new QCheckBox(QStringLiteral("Сортировать по частоте"), this);
     m_checkBox11->setObjectName(QStringLiteral("CheckBox11"));
     m_checkBox11->setGeometry(8, 148, 281, 20);
+
+    m_radioButton20 = new QRadioButton(HistogramCaption.text(Language::Russian), this);
+    m_radioButton20->setObjectName(QStringLiteral("RadioButton20"));
+    m_radioButton20->setGeometry(8, 178, 281, 20);
+    m_radioButton20->setChecked(true);
+    m_radioButton21 = new QRadioButton(EntropyMapCaption.text(Language::Russian), this);
+    m_radioButton21->setObjectName(QStringLiteral("RadioButton21"));
+    m_radioButton21->setGeometry(8, 198, 281, 20);
+    connect(m_radioButton21, &QRadioButton::toggled, this, &FileStatisticsPage::redrawChart);
 
     connect(m_work, &BackgroundWork::ended, this, &FileStatisticsPage::analysisFinished);
 }
@@ -102,14 +140,19 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
 {
     const QPointer<FileStatisticsPage> page(this);
     const Language language = host().language();
+    FileScanOptions options;
+    options.entropyBlocks = host().chartStrip()->width(); // one block per pixel of the map
     m_work->start(
-        [page, path, byFrequency,
+        [page, path, byFrequency, options,
          language](const CountControl &control) -> BackgroundWork::Delivery {
             try {
-                if (const std::optional<ByteTally> tally = countFileBytes(path, control)) {
-                    return [page, statistics = orderStatistics(*tally, byFrequency)] {
+                if (std::optional<FileScan> scan = scanFile(path, options, control)) {
+                    auto analysis = std::make_shared<Analysis>(
+                        Analysis{orderStatistics(scan->tally, byFrequency),
+                                 randomnessFigures(*scan), std::move(scan->map)});
+                    return [page, analysis] {
                         if (page)
-                            page->applyStatistics(statistics);
+                            page->applyAnalysis(std::move(*analysis));
                     };
                 }
                 return {};
@@ -123,9 +166,11 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
         ReadingFileText, language);
 }
 
-void FileStatisticsPage::applyStatistics(const ByteStatistics &statistics)
+void FileStatisticsPage::applyAnalysis(Analysis &&analysis)
 {
-    m_statistics = statistics;
+    m_statistics = analysis.statistics;
+    m_figures = analysis.figures;
+    m_map = std::move(analysis.map);
     // The table belongs to whichever method is active now.
     if (host().state().CurrentMethod == Method) {
         writeTable();
@@ -136,7 +181,7 @@ void FileStatisticsPage::applyStatistics(const ByteStatistics &statistics)
 void FileStatisticsPage::writeTable()
 {
     StringGrid *grid = host().outputTable();
-    grid->startResult(TableRows);
+    m_tableResult = grid->startResult(TableRows);
     const CharEncoding chosen = encoding();
     for (int row = 0; row < ByteValues; ++row) {
         const auto index = static_cast<std::size_t>(row);
@@ -144,6 +189,29 @@ void FileStatisticsPage::writeTable()
                      PrintCodes(m_statistics.ByteCodes[index], m_statistics.ByteCounts[index],
                                 m_statistics.ByteTotal, chosen));
     }
+    writeSummary();
+}
+
+void FileStatisticsPage::writeSummary()
+{
+    host().textPanel()->setPlainText(summaryText(m_figures, host().language()));
+}
+
+void FileStatisticsPage::redrawChart()
+{
+    if (host().state().CurrentMethod == Method)
+        host().VizualData();
+}
+
+void FileStatisticsPage::languageChanged()
+{
+    const Language language = host().language();
+    m_radioButton20->setText(HistogramCaption.text(language));
+    m_radioButton21->setText(EntropyMapCaption.text(language));
+    if (host().outputTable()->showsResult(m_tableResult))
+        writeSummary();
+    if (m_radioButton21->isChecked())
+        redrawChart();
 }
 
 void FileStatisticsPage::showChart()
@@ -154,6 +222,9 @@ void FileStatisticsPage::showChart()
 
 bool FileStatisticsPage::drawChart(QImage &bitmap)
 {
-    drawByteHistogram(bitmap, m_statistics, encoding());
+    if (m_radioButton21->isChecked())
+        drawEntropyMap(bitmap, m_map, host().language());
+    else
+        drawByteHistogram(bitmap, m_statistics, encoding());
     return false;
 }

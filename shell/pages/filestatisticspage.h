@@ -1,13 +1,16 @@
 // Kestrune — page "d": how often each byte value occurs in a file, with its histogram.
 #pragma once
 
+#include "calc/filescan.h"
 #include "calc/filestatistics.h"
+#include "calc/randomness.h"
 #include "shell/methodpage.h"
 
 class BackgroundWork;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 
 class FileStatisticsPage : public MethodPage {
     Q_OBJECT
@@ -18,10 +21,13 @@ public:
     // table and the chart change when the count has ended (analysisFinished). Without a file
     // name nothing starts and the message says which field is empty.
     void calculate() override;
+    // The byte histogram, or the entropy by offset while that is chosen.
     bool drawChart(QImage &bitmap) override;
+    void languageChanged() override;
 
-    // The rows of the last completed analysis.
+    // The rows and the randomness figures of the last completed analysis.
     const ByteStatistics &statistics() const { return m_statistics; }
+    const RandomnessFigures &figures() const { return m_figures; }
     bool isAnalysing() const;
 
 Q_SIGNALS:
@@ -31,14 +37,23 @@ Q_SIGNALS:
 private:
     void Button2Click();
     void startAnalysis(const QString &path, bool byFrequency);
-    void applyStatistics(const ByteStatistics &statistics);
+    struct Analysis;
+    void applyAnalysis(Analysis &&analysis);
     void writeTable();
+    // The randomness figures in the text panel under the table.
+    void writeSummary();
+    void redrawChart();
     void showChart();
     CharEncoding encoding() const;
 
     QLineEdit *m_stFile = nullptr;
     QComboBox *m_cboxCod = nullptr;
     QCheckBox *m_checkBox11 = nullptr;
+    QRadioButton *m_radioButton20 = nullptr; // "Гистограмма"
+    QRadioButton *m_radioButton21 = nullptr; // "Энтропия по смещению"
     ByteStatistics m_statistics;
+    RandomnessFigures m_figures;
+    EntropyMap m_map;
+    quint64 m_tableResult = 0;
     BackgroundWork *m_work;
 };

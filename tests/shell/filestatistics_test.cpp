@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,9 @@ private Q_SLOTS:
     void resultOfAnEarlierMethodStaysOutOfTheTable();
     void closingTheWindowDuringAnEndlessReadReturns();
     void openButtonFillsTheFileName();
+    void randomnessFiguresStandUnderTheTable_data();
+    void randomnessFiguresStandUnderTheTable();
+    void toggleSwitchesTheStripToTheEntropyMap();
 };
 
 void FileStatisticsTest::analysisFillsTableAndChart_data()
@@ -368,6 +373,64 @@ void FileStatisticsTest::closingTheWindowDuringAnEndlessReadReturns()
     form->close();
     form.reset();
     QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
+}
+
+void FileStatisticsTest::randomnessFiguresStandUnderTheTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("russian");
+    QTest::addColumn<QStringList>("english");
+    QByteArray counting;
+    for (int round = 0; round < 64; ++round)
+        for (int value = 0; value < 256; ++value)
+            counting.append(static_cast<char>(value));
+    QTest::newRow("counting 0..255")
+        << counting
+        << QStringList{QStringLiteral("8.000000 бит на байт"), QStringLiteral("127.5000"),
+                       QStringLiteral("обычные данные")}
+        << QStringList{QStringLiteral("8.000000 bits per byte"), QStringLiteral("127.5000"),
+                       QStringLiteral("structured data")};
+    QTest::newRow("empty") << QByteArray() << QStringList{QStringLiteral("—")}
+                           << QStringList{QStringLiteral("—")};
+}
+
+// The figures go to the text panel under the table, and follow the language.
+void FileStatisticsTest::randomnessFiguresStandUnderTheTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, russian);
+    QFETCH(QStringList, english);
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    QVERIFY(analyse(*form, writeFile(dir, "sample.bin", bytes)));
+    QVERIFY(outputTable(*form)->isVisible());
+    QVERIFY(form->textPanel()->isVisible());
+    QCOMPARE(form->textPanel()->document()->blockCount(), 9);
+    for (const QString &text : russian)
+        QVERIFY2(form->textPanel()->toPlainText().contains(text), qPrintable(text));
+    form->setLanguage(Language::English);
+    for (const QString &text : english)
+        QVERIFY2(form->textPanel()->toPlainText().contains(text), qPrintable(text));
+    QVERIFY(Messages::takeRecorded().isEmpty());
+    clickTab(*form, 0);
+    QVERIFY(!form->textPanel()->isVisible());
+}
+
+void FileStatisticsTest::toggleSwitchesTheStripToTheEntropyMap()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    QVERIFY(analyse(*form, writeFile(dir, "text.txt", QByteArray(64 * 1024, 'a'))));
+    const QImage histogram = form->chartStrip()->picture();
+    // Clicked on the round button: a click right of the caption misses it.
+    QTest::mouseClick(form->findChild<QRadioButton *>(QStringLiteral("RadioButton21")),
+                      Qt::LeftButton, {}, QPoint(6, 10));
+    const QImage map = form->chartStrip()->picture();
+    QVERIFY(map != histogram);
+    QCOMPARE(map.pixel(map.width() / 2, 14), Colours::Navy); // the 8-bit line
+    QTest::mouseClick(form->findChild<QRadioButton *>(QStringLiteral("RadioButton20")),
+                      Qt::LeftButton, {}, QPoint(6, 10));
+    QCOMPARE(form->chartStrip()->picture(), histogram);
 }
 
 QTEST_MAIN(FileStatisticsTest)
