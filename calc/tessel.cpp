@@ -139,9 +139,26 @@ QRgb HexPrint(QImage &image, QPoint centre, int cellSize, const QString &label,
 
     const QRgb fill = random.below(2) == 1 ? Colours::Black : Colours::White;
     floodFillSurface(image, {x0 + 3, y0 + 3}, Colours::White, fill);
-    Canvas::drawText(image, {x0, y0 + 2}, label, pixelFont(LabelPixels), Colours::Black, fill,
+    const QRgb ink = fill == Colours::Black ? Colours::White : Colours::Black;
+    Canvas::drawText(image, {x0, y0 + 2}, label, pixelFont(LabelPixels), ink, fill,
                      Canvas::TextSpill::ClippedToBox);
     return fill;
+}
+
+QSize patternSize(const TesselInput &input)
+{
+    constexpr int Margin = 4;
+    const int s = input.cellSize;
+    const int e = halfHeight(s);
+    // A cell reaches s to each side of its centre and e up and down; the pattern is drawn
+    // around the image's centre.
+    int halfWidth = 0;
+    int halfTall = 0;
+    for (const Cell &cell : TesselWalk({0, 0}, input.rings, s)) {
+        halfWidth = std::max(halfWidth, std::abs(cell.centre.x()) + s);
+        halfTall = std::max(halfTall, std::abs(cell.centre.y()) + e);
+    }
+    return {2 * (halfWidth + Margin), 2 * (halfTall + Margin)};
 }
 
 void ShowTessel(QImage &image, const TesselInput &input, RandomSource &random)

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <vector>
@@ -47,7 +48,8 @@ std::vector<Cell> TesselWalk(QPoint centre, int rings, int cellSize);
 
 // Draws one cell centred at centre: the outline in black, a fill of white or, at an even
 // chance, black over the white area inside (a point already covered by an earlier fill or
-// label is left alone), and the label on the fill colour. Returns the fill colour drawn.
+// label is left alone), and the label on the fill colour in the other colour, so it can be
+// read on both. Returns the fill colour drawn.
 QRgb HexPrint(QImage &image, QPoint centre, int cellSize, const QString &label,
               RandomSource &random);
 
@@ -55,6 +57,9 @@ struct TesselInput {
     int rings = StartRings;
     int cellSize = StartCellSize;
 };
+
+// The smallest image that holds the whole pattern, the anchors' marks included.
+QSize patternSize(const TesselInput &input);
 
 // The whole picture on a white image: the pattern around the image's centre and the heading,
 // whose background takes the fill colour of the last cell drawn.

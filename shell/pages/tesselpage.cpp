@@ -110,12 +110,14 @@ void TesselPage::buildSizeOptions()
 void TesselPage::calculate()
 {
     ChartStrip *strip = host().chartStrip();
-    QImage &canvas = strip->canvas();
-    // The picture may be older than the strip's last resize: start from one of its size.
-    canvas = QImage(strip->size().expandedTo({1, 1}), QImage::Format_RGB32);
-    Tessel::ShowTessel(canvas, {m_tesselRings, m_comboBox21->currentData().toInt()},
-                       host().random());
-    strip->update();
+    const Tessel::TesselInput input{m_tesselRings, m_comboBox21->currentData().toInt()};
+    const QSize stripSize = strip->size().expandedTo({1, 1});
+    // Large sizes are drawn whole and shrunk to fit the strip, so no cell runs off it.
+    QImage picture(stripSize.expandedTo(Tessel::patternSize(input)), QImage::Format_RGB32);
+    Tessel::ShowTessel(picture, input, host().random());
+    if (picture.size() != stripSize)
+        picture = picture.scaled(stripSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    strip->setPicture(picture);
 
     host().textPanel()->setPlainText(host().hiddenMemo(2)->toPlainText());
 }

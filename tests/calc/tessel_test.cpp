@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RedrawCase{"whiteThenWhite", WhiteFill, WhiteFill, Colours::White}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(TesselCellTest, LabelIsBlackOnTheFillColour)
+TEST(TesselCellTest, LabelStandsOutOfTheFillColour)
 {
     const QPoint centre(40, 30);
     const int s = 19;
@@ -228,7 +228,7 @@ TEST(TesselCellTest, LabelIsBlackOnTheFillColour)
     QImage dark = whiteImage(80, 60);
     ScriptedRandom black({BlackFill});
     HexPrint(dark, centre, s, QStringLiteral("88"), black);
-    EXPECT_EQ(coloursIn(dark), std::set<QRgb>{Colours::Black});
+    EXPECT_EQ(coloursIn(dark), (std::set<QRgb>{Colours::Black, Colours::White}));
 }
 
 TEST(TesselPatternTest, FillsEveryCellAndNothingBetweenOrBeyond)
@@ -239,7 +239,8 @@ TEST(TesselPatternTest, FillsEveryCellAndNothingBetweenOrBeyond)
     const QPoint centre(200, 150);
 
     for (const Cell &cell : TesselWalk(centre, 3, 7)) {
-        for (const QPoint inside : {QPoint(0, 0), QPoint(3, 3), QPoint(-3, 3)})
+        // Left of the label, which stands in the other colour.
+        for (const QPoint inside : {QPoint(-4, 0), QPoint(-4, 1), QPoint(-4, -1)})
             EXPECT_EQ(image.pixel(cell.centre + inside), Colours::Black)
                 << "cell " << cell.label.toStdString();
     }

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void calculateDrawsTheChosenSize_data();
     void calculateDrawsTheChosenSize();
     void calculateShowsTheDescription();
+    void largestSizeFitsTheStrip();
     void converterShowsCodesWhileTyping_data();
     void converterShowsCodesWhileTyping();
 };
@@ -112,10 +113,37 @@ void TesselPageTest::calculateDrawsTheChosenSize()
     const int r = Tessel::horizontalStep(s);
     // The lower-right corner of a ring lies N columns right and N half-steps down.
     const auto lowerRightCorner = [&](int ring) { return centre + QPoint(ring * r, ring * s); };
-    QCOMPARE(picture.pixel(centre), Colours::Black);
-    QCOMPARE(picture.pixel(lowerRightCorner(rings)), Colours::Black);
+    // The fill shows left of a cell's number, which stands in the other colour.
+    const QPoint leftOfNumber(-(s / 2) - 1, 0);
+    QCOMPARE(picture.pixel(centre + leftOfNumber), Colours::Black);
+    QCOMPARE(picture.pixel(lowerRightCorner(rings) + leftOfNumber), Colours::Black);
     QCOMPARE(picture.pixel(lowerRightCorner(rings + 1)), Colours::White);
     QCOMPARE(picture.pixel(picture.width() - 1, picture.height() - 1), Colours::White);
+}
+
+// Tessel 318 at 19 px is larger than the strip: it is shown whole, shrunk, never cut off.
+void TesselPageTest::largestSizeFitsTheStrip()
+{
+    const auto form = formOnTesselPage();
+    QTest::mouseClick(form->findChild<QRadioButton *>(QStringLiteral("RadioButton19")),
+                      Qt::LeftButton, {}, QPoint(6, 8));
+    form->findChild<QComboBox *>(QStringLiteral("ComboBox21"))->setCurrentIndex(7);
+    pressCalculate(*form);
+    const QImage picture = form->chartStrip()->picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(picture.width() <= form->chartStrip()->width());
+    QVERIFY(picture.height() <= form->chartStrip()->height());
+    const auto isWhite = [](QRgb pixel) { return qGray(pixel) > 240; };
+    for (int x = 0; x < picture.width(); ++x)
+        QVERIFY2(isWhite(picture.pixel(x, picture.height() - 1)), qPrintable(QString::number(x)));
+    for (int y = 60; y < picture.height(); ++y) { // below the heading
+        QVERIFY2(isWhite(picture.pixel(0, y)), qPrintable(QString::number(y)));
+        QVERIFY2(isWhite(picture.pixel(picture.width() - 1, y)), qPrintable(QString::number(y)));
+    }
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 64;
+    QVERIFY(dark > 1000); // the pattern is there
 }
 
 void TesselPageTest::calculateShowsTheDescription()
