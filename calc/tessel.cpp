@@ -48,7 +48,7 @@ const QString AnchorMark = QStringLiteral("1");
 constexpr int LabelPixels = 7;    // 5 points on a 96 dpi canvas
 constexpr int HeadingPixels = 19; // 14 points on a 96 dpi canvas
 const QPoint HeadingTopLeft(10, 20);
-const QString HeadingText = QStringLiteral("Спецификация \"Tessel\"");
+constexpr Bilingual HeadingText{u"Спецификация \"Tessel\"", u"The \"Tessel\" specification"};
 
 // Rounds to the nearest whole number, a half to the even neighbour.
 int roundEven(long double value)
@@ -168,7 +168,8 @@ void ShowTessel(QImage &image, const TesselInput &input, RandomSource &random)
     QRgb lastFill = Colours::White;
     for (const Cell &cell : TesselWalk(centre, input.rings, input.cellSize))
         lastFill = HexPrint(image, cell.centre, input.cellSize, cell.label, random);
-    Canvas::drawText(image, HeadingTopLeft, HeadingText, pixelFont(HeadingPixels), Colours::Blue,
-                     lastFill, Canvas::TextSpill::ClippedToBox);
+    Canvas::drawText(image, HeadingTopLeft, HeadingText.text(input.language),
+                     pixelFont(HeadingPixels), Colours::Blue, lastFill,
+                     Canvas::TextSpill::ClippedToBox);
 }
 } // namespace Tessel

@@ -2,6 +2,8 @@
 // of a randomly filled pattern.
 #pragma once
 
+#include "format/language.h"
+
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -56,6 +58,7 @@ QRgb HexPrint(QImage &image, QPoint centre, int cellSize, const QString &label,
 struct TesselInput {
     int rings = StartRings;
     int cellSize = StartCellSize;
+    Language language = Language::Russian; // of the heading
 };
 
 // The smallest image that holds the whole pattern, the anchors' marks included.

@@ -3,6 +3,7 @@
 
 #include "calc/colours.h"
 #include "shell/artwork.h"
+#include "shell/resourcetext.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,15 +16,14 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QSize ClientSize(562, 686);
+constexpr Bilingual AboutTitle{u"О программе", u"About"};
+constexpr Bilingual LicenceTitle{u"Лицензия", u"Licence"};
+constexpr Bilingual OkCaption{u"Ок", u"OK"};
+// The resource paths of the two texts.
+constexpr Bilingual AboutText{u":/about/about.txt", u":/about/about.en.txt"};
+constexpr Bilingual LicenceText{u":/about/license.txt", u":/about/license.en.txt"};
 
-QString resourceText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
+constexpr QSize ClientSize(562, 686);
 
 QLabel *versionLabel(const QString &name, const QString &text, QPoint place, QWidget *parent)
 {
@@ -51,8 +51,8 @@ QWidget *textPage(const QString &memoName, const QString &text)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     memo->setFont(font);
-    memo->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: rgb(192, 192, 192); color: rgb(128, 0, 0); }"));
+    memo->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { background: rgb(192, 192, 192); color: rgb(128, 0, 0); }"));
     layout->addWidget(memo);
     return panel;
 }
@@ -91,10 +91,8 @@ TAboutForm::TAboutForm(RandomSource &random, QWidget *parent)
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl1->setGeometry(8, 168, 537, 473);
     m_pageControl1->setDocumentMode(true);
-    m_pageControl1->addTab(textPage(QStringLiteral("Memo1"), resourceText(QStringLiteral(":/about/about.txt"))),
-                           QStringLiteral("О программе"));
-    m_pageControl1->addTab(textPage(QStringLiteral("Memo2"), resourceText(QStringLiteral(":/about/license.txt"))),
-                           QStringLiteral("Лицензия"));
+    m_pageControl1->addTab(textPage(QStringLiteral("Memo1"), QString()), QString());
+    m_pageControl1->addTab(textPage(QStringLiteral("Memo2"), QString()), QString());
     m_pageControl1->setCurrentIndex(1);
 
     auto *image2 = new QLabel(this);
@@ -102,7 +100,7 @@ TAboutForm::TAboutForm(RandomSource &random, QWidget *parent)
     image2->setPixmap(smallLogoPicture());
     image2->setGeometry(8, 648, 113, 33);
 
-    auto *ok = new QPushButton(QStringLiteral("Ок"), this);
+    auto *ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setGeometry(432, 656, 107, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -110,6 +108,19 @@ TAboutForm::TAboutForm(RandomSource &random, QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(20);
     connect(m_timer1, &QTimer::timeout, this, &TAboutForm::Timer1Timer);
+    retranslate(Language::Russian);
+}
+
+void TAboutForm::retranslate(Language language)
+{
+    setWindowTitle(AboutTitle.text(language));
+    m_pageControl1->setTabText(0, AboutTitle.text(language));
+    m_pageControl1->setTabText(1, LicenceTitle.text(language));
+    findChild<QPushButton *>(QStringLiteral("BitBtn1"))->setText(OkCaption.text(language));
+    findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(resourceText(AboutText.text(language)));
+    findChild<QPlainTextEdit *>(QStringLiteral("Memo2"))
+        ->setPlainText(resourceText(LicenceText.text(language)));
 }
 
 void TAboutForm::Timer1Timer()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/fire.h"
+#include "format/language.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,6 +23,8 @@ public:
     const QImage &flameLayer() const { return m_flameLayer; }
 
     void Timer1Timer();
+    // Title, page names, button and both texts in the interface language.
+    void retranslate(Language language);
 
 protected:
     void showEvent(QShowEvent *event) override;

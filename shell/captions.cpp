@@ -39,14 +39,47 @@ const std::array<CaptionText, 32> CaptionTexts = {{
     {"CheckBox21", {u"сверху вниз", u"up to down"}},
 }};
 
+const std::array<CaptionText, 25> FurtherCaptionTexts = {{
+    {"N1", {u"Файл", u"File"}},
+    {"N4", {u"Закрыть", u"Close"}},
+    {"N2", {u"Настройки", u"Settings"}},
+    {"N3", {u"Справка", u"Help"}},
+    {"N6", {u"О программе", u"About"}},
+    {"Label2", {u"Пароли дураков", u"Idiots' passwords"}},
+    {"Label41", {u"Файл ключей", u"Key file"}},
+    {"Button3", {u"Открыть...", u"Open..."}},
+    {"Label20", {u"Вероятность удвоения", u"Probability of doubling"}},
+    {"Label21", {u"Вероятность исчезновения", u"Probability of disappearance"}},
+    {"Label23", {u"Граница популяции", u"Population bound"}},
+    {"Label22", {u"Трафик на узел", u"Traffic per node"}},
+    {"RadioButton9", {u"БитКоин", u"Bitcoin"}},
+    {"RadioButton11", {u"Рубль", u"Ruble"}},
+    {"RadioButton10", {u"Доллар", u"Dollar"}},
+    {"LabeledEdit1Label", {u"Сложность генерации", u"Mining difficulty"}},
+    {"LabeledEdit2Label", {u"МегаХеш в секунду", u"Megahashes per second"}},
+    {"LabeledEdit3Label", {u"Готовых блоков", u"Blocks mined"}},
+    {"LabeledEdit4Label", {u"Награда на блок", u"Reward per block"}},
+    {"Label42", {u"Размер ячейки (px)", u"Cell size (px)"}},
+    {"LabeledEdit5Label", {u"Строка(ASCII)", u"Text (ASCII)"}},
+    {"LabeledEdit6Label", {u"Число (HEX)", u"Number (HEX)"}},
+    {"Label24", {u"Количество объектов", u"Number of agents"}},
+    {"Button1", {u"Стоп", u"Stop"}},
+    {"Label40",
+     {u"Системы счисления - от двоичной до base-36", u"Number systems - from binary to base-36"}},
+}};
+
 const Bilingual &captionOf(const char *control)
 {
-    const auto found =
-        std::find_if(CaptionTexts.begin(), CaptionTexts.end(), [control](const CaptionText &text) {
-            return std::strcmp(text.control, control) == 0;
-        });
-    Q_ASSERT(found != CaptionTexts.end());
-    return found->text;
+    const auto named = [control](const CaptionText &text) {
+        return std::strcmp(text.control, control) == 0;
+    };
+    const auto found = std::find_if(CaptionTexts.begin(), CaptionTexts.end(), named);
+    if (found != CaptionTexts.end())
+        return found->text;
+    const auto further =
+        std::find_if(FurtherCaptionTexts.begin(), FurtherCaptionTexts.end(), named);
+    Q_ASSERT(further != FurtherCaptionTexts.end());
+    return further->text;
 }
 
 QString unreadableFieldMessage(const char *control, Language language)

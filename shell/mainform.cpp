@@ -17,6 +17,7 @@
 #include "shell/outputcelldelegate.h"
 #include "shell/pagecontrol.h"
 #include "shell/pages/pagefactory.h"
+#include "shell/qttranslations.h"
 #include "shell/splitterbar.h"
 #include "shell/stringgrid.h"
 
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +80,26 @@ protected:
 private:
     std::function<void()> m_handler;
 };
+
+constexpr Bilingual NoMethodText{u"Алгоритм рассчета в разработке.",
+                                 u"The calculation method is being developed."};
+constexpr Bilingual AlarmTitle{u"Внимание!!! Внимание!!! Красная Угроза Активирована",
+                               u"Attention!!! Attention!!! The Red Threat Is Activated"};
+
+// Writes a caption into whatever kind of control carries it.
+void setCaption(QObject *control, const QString &text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(control))
+        group->setTitle(text);
+    else if (auto *menu = qobject_cast<QMenu *>(control))
+        menu->setTitle(text);
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->setText(text);
+}
 
 bool showsTextPanel(int method)
 {
@@ -276,11 +298,13 @@ void TMainForm::buildMenu()
     auto *mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *file = mainMenu1->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("N1"));
     QAction *n4 = file->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));
     connect(n4, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
 
     QMenu *settings = mainMenu1->addMenu(QStringLiteral("Настройки"));
+    settings->setObjectName(QStringLiteral("N2"));
     auto *languages = new QActionGroup(this);
     m_n5 = settings->addAction(QStringLiteral("Русский язык"));
     m_n5->setObjectName(QStringLiteral("N5"));
@@ -295,6 +319,7 @@ void TMainForm::buildMenu()
     connect(m_english, &QAction::triggered, this, [this] { setLanguage(Language::English); });
 
     QMenu *help = mainMenu1->addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("N3"));
     QAction *n6 = help->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
     connect(n6, &QAction::triggered, this, [this] { m_aboutForm->exec(); });
@@ -325,6 +350,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::FormShow()
 {
     setEnabled(true);
+    useQtTranslations(Language::Russian);
     m_state.ChartEnabled = m_speedButton1->isChecked();
     m_state.LangIndex = Language::Russian;
     m_state.CurrentMethod = 1;
@@ -523,17 +549,17 @@ void TMainForm::setLanguage(Language language)
 
 void TMainForm::LanguageChange()
 {
-    for (const CaptionText &caption : CaptionTexts) {
-        QWidget *control =
-            centralWidget()->findChild<QWidget *>(QString::fromLatin1(caption.control));
-        const QString text = caption.text.text(m_state.LangIndex);
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            button->setText(text);
-        else if (auto *label = qobject_cast<QLabel *>(control))
-            label->setText(text);
-        else if (auto *group = qobject_cast<QGroupBox *>(control))
-            group->setTitle(text);
-    }
+    useQtTranslations(m_state.LangIndex);
+    const auto rewrite = [this](const auto &table) {
+        for (const CaptionText &caption : table)
+            setCaption(findChild<QObject *>(QString::fromLatin1(caption.control)),
+                       caption.text.text(m_state.LangIndex));
+    };
+    rewrite(CaptionTexts);
+    rewrite(FurtherCaptionTexts);
+    if (m_state.AlarmRaised)
+        setWindowTitle(AlarmTitle.text(m_state.LangIndex));
+    m_aboutForm->retranslate(m_state.LangIndex);
     ST1_rewrite();
     ST2_rewrite();
     for (int method = 1; method <= MethodCount; ++method)
@@ -547,7 +573,7 @@ void TMainForm::BitBtn1Click()
     m_state.CurrentMethod = static_cast<quint8>(m_pageControl1->activePageIndex() + 1);
     MethodPage *methodPage = page(m_state.CurrentMethod);
     if (!methodPage) {
-        showMessage(QStringLiteral("Алгоритм рассчета в разработке."));
+        showMessage(NoMethodText.text(m_state.LangIndex));
         return;
     }
     try {
@@ -578,7 +604,7 @@ QString TMainForm::chooseFile(const QString &title)
 void TMainForm::raiseAlarm()
 {
     m_state.AlarmRaised = true;
-    setWindowTitle(QStringLiteral("Внимание!!! Внимание!!! Красная Угроза Активирована"));
+    setWindowTitle(AlarmTitle.text(m_state.LangIndex));
     m_stringGrid2->setRowCountValue(14);
 }
 

@@ -136,11 +136,25 @@ void BitcoinPage::calculate()
     input.difficulty = m_labeledEdit1->text();
     input.megahashesPerSecond = m_labeledEdit2->text();
     input.language = host().language();
+    showTable(input);
+}
+
+// A shown table is worded anew in the language chosen.
+void BitcoinPage::languageChanged()
+{
+    if (m_lastInput && host().outputTable()->showsResult(m_tableResult)) {
+        m_lastInput->language = host().language();
+        showTable(*m_lastInput);
+    }
+}
+
+void BitcoinPage::showTable(const MiningInput &input)
+{
     // The mining table leaves the row counter alone: its colours are never drawn.
     const MiningTable table = miningTable(input, host().state().marks);
-
+    m_lastInput = input;
     StringGrid *grid = host().outputTable();
-    grid->startResult(MiningRowsWritten + 1);
+    m_tableResult = grid->startResult(MiningRowsWritten + 1);
     for (int row = 1; row <= MiningRowsWritten; ++row) {
         const MiningRow &cells = table[static_cast<std::size_t>(row - 1)];
         grid->setRow(row, QStringList(cells.begin(), cells.end()));

@@ -4,6 +4,8 @@
 #include "calc/bitcoin.h"
 #include "shell/methodpage.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -17,8 +19,10 @@ public:
     explicit BitcoinPage(PageHost &host);
 
     void calculate() override;
+    void languageChanged() override;
 
 private:
+    void showTable(const MiningInput &input);
     // A radio button and its rate field, one row per currency in the order of BaseCurrency.
     QLineEdit *addRateRow(const char *radioName, const char *caption, const char *editName,
                           const char *text, BaseCurrency base);
@@ -42,4 +46,7 @@ private:
     QLineEdit *m_labeledEdit2 = nullptr; // megahashes per second
     QLineEdit *m_labeledEdit3 = nullptr; // blocks already mined
     QLineEdit *m_labeledEdit4 = nullptr; // reward per block
+    // The inputs of the table on show, so a language switch can word it anew.
+    std::optional<MiningInput> m_lastInput;
+    quint64 m_tableResult = 0;
 };

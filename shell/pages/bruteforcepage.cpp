@@ -43,6 +43,9 @@ constexpr std::array<Bilingual, 9> AlphabetItems{{
     {u"256: Восемь бит", u"256: eight bit"},
 }};
 
+constexpr Bilingual NestedKeysTip{u"Влючать предыдущие комбинации",
+                                  u"Count every shorter combination too"};
+
 constexpr int FirstKeyLengthItem = 2;
 constexpr int LastKeyLengthItem = 24;
 
@@ -123,7 +126,7 @@ void BruteForcePage::buildAlphabetInputs()
 
     m_chBox1 = new QCheckBox(QStringLiteral("вложенные ключи"), this);
     m_chBox1->setObjectName(QStringLiteral("ChBox1"));
-    m_chBox1->setToolTip(QStringLiteral("Влючать предыдущие комбинации"));
+    m_chBox1->setToolTip(NestedKeysTip.text(Language::Russian));
     m_chBox1->setGeometry(8, 160, 296, 18);
 }
 
@@ -181,6 +184,7 @@ void BruteForcePage::formShow()
 void BruteForcePage::languageChanged()
 {
     const Language language = host().language();
+    m_chBox1->setToolTip(NestedKeysTip.text(language));
     const QString typed = m_cBox3->currentText();
     const int chosen = m_cBox3->findText(typed);
     for (int index = 0; index < m_cBox3->count(); ++index)

@@ -3,7 +3,7 @@
 
 #include "shell/artwork.h"
 #include "shell/pagehost.h"
-#include "shell/pages/resourcetext.h"
+#include "shell/resourcetext.h"
 #include "shell/sharedstate.h"
 
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 #include "shell/pages/passwordspage.h"
 
 #include "shell/pagehost.h"
-#include "shell/pages/resourcetext.h"
+#include "shell/resourcetext.h"
 #include "shell/sharedstate.h"
 
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "calc/tessel.h"
 #include "shell/chartstrip.h"
 #include "shell/pagehost.h"
+#include "shell/resourcetext.h"
 #include "shell/sharedstate.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,15 +36,8 @@ constexpr int OptionColumnWidth = 110;
 constexpr int OptionRowHeight = 22;
 constexpr int MaxConvertedCharacters = 20;
 
-const QString DescriptionResource = QStringLiteral(":/tessel/description.txt");
-
-QString readDescription()
-{
-    QFile file(DescriptionResource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
+// The resource path of the format's description.
+constexpr Bilingual DescriptionText{u":/tessel/description.txt", u":/tessel/description.en.txt"};
 
 QLabel *makeLabel(const QString &name, const QString &text, QPoint at, QWidget *parent)
 {
@@ -85,7 +78,7 @@ TesselPage::TesselPage(PageHost &host) : MethodPage(host, 9), m_tesselRings(Tess
     m_labeledEdit6->setReadOnly(true);
     connect(m_labeledEdit5, &QLineEdit::textChanged, this, &TesselPage::LabeledEdit5Change);
 
-    host.hiddenMemo(2)->setPlainText(readDescription());
+    host.hiddenMemo(2)->setPlainText(resourceText(DescriptionText.text(Language::Russian)));
 }
 
 void TesselPage::buildSizeOptions()
@@ -110,7 +103,8 @@ void TesselPage::buildSizeOptions()
 void TesselPage::calculate()
 {
     ChartStrip *strip = host().chartStrip();
-    const Tessel::TesselInput input{m_tesselRings, m_comboBox21->currentData().toInt()};
+    const Tessel::TesselInput input{m_tesselRings, m_comboBox21->currentData().toInt(),
+                                    host().language()};
     const QSize stripSize = strip->size().expandedTo({1, 1});
     // Large sizes are drawn whole and shrunk to fit the strip, so no cell runs off it.
     QImage picture(stripSize.expandedTo(Tessel::patternSize(input)), QImage::Format_RGB32);
@@ -120,6 +114,17 @@ void TesselPage::calculate()
     strip->setPicture(picture);
 
     host().textPanel()->setPlainText(host().hiddenMemo(2)->toPlainText());
+}
+
+// The description follows the language, also where the text panel shows it.
+void TesselPage::languageChanged()
+{
+    QPlainTextEdit *description = host().hiddenMemo(2);
+    const bool shown = host().state().CurrentMethod == method() &&
+                       host().textPanel()->toPlainText() == description->toPlainText();
+    description->setPlainText(resourceText(DescriptionText.text(host().language())));
+    if (shown)
+        host().textPanel()->setPlainText(description->toPlainText());
 }
 
 void TesselPage::LabeledEdit5Change()

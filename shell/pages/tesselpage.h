@@ -13,6 +13,7 @@ public:
 
     // Draws the pattern, then shows the format's description.
     void calculate() override;
+    void languageChanged() override;
 
 private:
     void buildSizeOptions();

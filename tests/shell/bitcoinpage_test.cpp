@@ -96,11 +96,11 @@ void BitcoinPageTest::startsWithTheDesignValues()
     QCOMPARE(form->findChild<QLabel *>(QStringLiteral("LabeledEdit4Label"))->text(),
              QStringLiteral("Награда на блок"));
 
-    // The page's captions stay Russian in English.
+    // The page's captions follow the language.
     form->setLanguage(Language::English);
-    QCOMPARE(radio(*form, "RadioButton10")->text(), QStringLiteral("Доллар"));
+    QCOMPARE(radio(*form, "RadioButton10")->text(), QStringLiteral("Dollar"));
     QCOMPARE(form->findChild<QLabel *>(QStringLiteral("LabeledEdit1Label"))->text(),
-             QStringLiteral("Сложность генерации"));
+             QStringLiteral("Mining difficulty"));
 }
 
 void BitcoinPageTest::pictureIsAHandCursorCoin()
@@ -136,8 +136,7 @@ void BitcoinPageTest::defaultTableShowsItsFortyFiveRowsOnly()
     QCOMPARE(table->cell(0, 60), QStringLiteral("left over")); // kept, not shown
     QCOMPARE(table->grid()->shownCell(0, 60), QString());
 
-    form->setLanguage(Language::English);
-    pressCalculate(*form);
+    form->setLanguage(Language::English); // the table on show is worded anew
     QCOMPARE(table->cell(3, 1), QStringLiteral(" 11 years,11 months,15 days,[17:03:45] "));
 }
 

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -20,7 +22,11 @@
 namespace {
 QString captionOf(const TMainForm &form, const char *name)
 {
-    const QWidget *control = form.findChild<QWidget *>(QString::fromLatin1(name));
+    const QObject *control = form.findChild<QObject *>(QString::fromLatin1(name));
+    if (const auto *menu = qobject_cast<const QMenu *>(control))
+        return menu->title();
+    if (const auto *item = qobject_cast<const QAction *>(control))
+        return item->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
     if (const auto *label = qobject_cast<const QLabel *>(control))
@@ -54,6 +60,7 @@ private Q_SLOTS:
     void languageSwitchHidesTheAlarmRow();
     void aboutWindowAnimatesOnlyWhileOpen();
     void aboutWindowStartsOnTheLicence();
+    void fixedTextsFollowTheLanguage();
 };
 
 void LanguageTest::designCaptionsStayUntilTheFirstChoice()
@@ -72,14 +79,16 @@ void LanguageTest::everyChoiceRewritesCaptionsHeadersAndList_data()
     QTest::addColumn<QString>("calculate");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("method1");
-    QTest::newRow("menu russian") << "N5" << 0 << "Рассчитать!" << "Знаков"
+    QTest::newRow("menu russian") << "N5" << 0 << "Рассчитать!"
+                                  << "Знаков"
                                   << "Атака полным перебором (грубая сила)";
-    QTest::newRow("menu english") << "Englishlanguage1" << 1 << "Calculate!" << "Symbols"
-                                  << QString::fromUtf16(u"BruteForce Ata\u0441k");
-    QTest::newRow("flag russian") << "SpeedButton2" << 0 << "Рассчитать!" << "Знаков"
+    QTest::newRow("menu english") << "Englishlanguage1" << 1 << "Calculate!"
+                                  << "Symbols" << QString::fromUtf16(u"BruteForce Ata\u0441k");
+    QTest::newRow("flag russian") << "SpeedButton2" << 0 << "Рассчитать!"
+                                  << "Знаков"
                                   << "Атака полным перебором (грубая сила)";
-    QTest::newRow("flag english") << "SpeedButton3" << 1 << "Calculate!" << "Symbols"
-                                   << QString::fromUtf16(u"BruteForce Ata\u0441k");
+    QTest::newRow("flag english") << "SpeedButton3" << 1 << "Calculate!"
+                                  << "Symbols" << QString::fromUtf16(u"BruteForce Ata\u0441k");
 }
 
 void LanguageTest::everyChoiceRewritesCaptionsHeadersAndList()
@@ -102,11 +111,24 @@ void LanguageTest::everyChoiceRewritesCaptionsHeadersAndList()
         if (form->findChild<QWidget *>(QString::fromLatin1(caption.control)))
             QCOMPARE(captionOf(*form, caption.control), caption.text.text(lang));
     }
+    for (const CaptionText &caption : FurtherCaptionTexts)
+        QCOMPARE(captionOf(*form, caption.control), caption.text.text(lang));
     QCOMPARE(outputTable(*form)->cell(0, 0), header);
     QCOMPARE(methodList(*form)->cell(1, 1), method1);
-    // Texts outside the tables keep their design texts in both languages.
     QCOMPARE(form->windowTitle(), QStringLiteral("Kestrune (Version 5.0)"));
-    QCOMPARE(form->menuBar()->actions().first()->text(), QStringLiteral("Файл"));
+    // The menus and their items follow the language too.
+    const QList<QAction *> menus = form->menuBar()->actions();
+    QCOMPARE(menus.first()->text(),
+             lang == Language::Russian ? QStringLiteral("Файл") : QStringLiteral("File"));
+    QCOMPARE(menus.last()->text(),
+             lang == Language::Russian ? QStringLiteral("Справка") : QStringLiteral("Help"));
+    QCOMPARE(form->findChild<QAction *>(QStringLiteral("N4"))->text(),
+             lang == Language::Russian ? QStringLiteral("Закрыть") : QStringLiteral("Close"));
+    // So do Qt's own texts: the buttons of its dialogs, its file dialog.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:") == "File &name:",
+             lang == Language::English);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") == "Cancel",
+             lang == Language::English);
 }
 
 void LanguageTest::menuAndFlagsStayInStep()
@@ -194,12 +216,38 @@ void LanguageTest::aboutWindowStartsOnTheLicence()
     auto *pages = form->aboutForm()->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Лицензия"));
     QCOMPARE(pages->tabText(0), QStringLiteral("О программе"));
-    QVERIFY(!form->aboutForm()->findChild<QWidget *>(QStringLiteral("Memo1"))->property("plainText").toString().isEmpty());
+    QVERIFY(!form->aboutForm()
+                 ->findChild<QWidget *>(QStringLiteral("Memo1"))
+                 ->property("plainText")
+                 .toString()
+                 .isEmpty());
     // The about window's labels share design names with the main window's pages, but the
     // language switch leaves them alone.
     form->setLanguage(Language::English);
     auto *version = form->aboutForm()->findChild<QLabel *>(QStringLiteral("Label1"));
     QCOMPARE(version->text(), QStringLiteral("Version 5.0."));
+}
+
+// The about window and the Tessel description are read in the language chosen, also while
+// the description is on show.
+void LanguageTest::fixedTextsFollowTheLanguage()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, 8);
+    pressCalculate(*form);
+    QVERIFY(form->textPanel()->toPlainText().startsWith(QStringLiteral("Спецификация Tessel")));
+    form->setLanguage(Language::English);
+    QVERIFY(form->textPanel()->toPlainText().startsWith(QStringLiteral("Tessel specification")));
+    TAboutForm *about = form->aboutForm();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QVERIFY(about->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                ->toPlainText()
+                .startsWith(QStringLiteral("Kestrune, version 5.0")));
+    form->setLanguage(Language::Russian);
+    QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
+    QVERIFY(about->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"))
+                ->toPlainText()
+                .startsWith(QStringLiteral("Условия использования")));
 }
 
 QTEST_MAIN(LanguageTest)

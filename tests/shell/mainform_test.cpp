@@ -103,7 +103,8 @@ void MainFormTest::listRowSelectsPage()
     QCOMPARE(form->chartStrip()->isVisible(), chart);
     QCOMPARE(form->chartToggle()->isEnabled(), chart);
     QCOMPARE(form->chartToggle()->isChecked(), chart);
-    QCOMPARE(form->textPanel()->isVisible(), text);
+    // The file statistics show their figures in the text panel under the table.
+    QCOMPARE(form->textPanel()->isVisible(), text || row == 4);
     StringGrid *table = outputTable(*form);
     QCOMPARE(table->isVisible(), !text);
     QCOMPARE(table->rowCountValue(), 2);

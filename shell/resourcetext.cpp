@@ -1,5 +1,5 @@
 // Kestrune — reading a fixed text compiled in as a resource.
-#include "shell/pages/resourcetext.h"
+#include "shell/resourcetext.h"
 
 #include <QFile>
 
