@@ -15,7 +15,7 @@ run_suite() {
 }
 
 echo "== Tests =="
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_WERROR=ON \
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_WERROR=ON \
   -DKESTRUNE_X11_TESTS=ON
 
 echo "== Widget tests on a real X11 display (Xvfb) =="

@@ -156,7 +156,7 @@ TEST_P(ShareColumnTest, WritesFourteenDecimals)
 {
     const ShareCase &c = GetParam();
     const QStringList row = PrintCodes(0, c.count, c.total, CharEncoding::Win1251);
-    EXPECT_EQ(row.at(4).toStdString(), " " + std::to_string(c.count));
+    EXPECT_EQ(row.at(4), QStringLiteral(" %1").arg(c.count));
     EXPECT_EQ(row.at(5).toStdString(), c.share);
 }
 
