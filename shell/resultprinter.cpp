@@ -20,13 +20,15 @@
 
 namespace {
 constexpr Bilingual PreviewTitle{u"Предварительный просмотр", u"Print preview"};
-// Images and column widths are in screen pixels of this size.
+// Lengths in a document laid out for a printer (image sizes, borders, padding) are screen
+// pixels of this size; the layout scales them to the printer's resolution.
 constexpr qreal ScreenDpi = 96;
 constexpr qreal MarginMillimetres = 15;
 constexpr qreal TextPoints = 9;
 constexpr qreal HeadingPoints = 12;
 constexpr qreal FootPoints = 8;
 const QColor HeaderBackground(0xE0, 0xE0, 0xE0);
+const QColor BorderColour(0x80, 0x80, 0x80);
 const QUrl ChartName(QStringLiteral("kestrune:chart"));
 
 QFont printFont(const char *family, qreal points)
@@ -94,7 +96,8 @@ void addTable(QTextCursor &cursor, const StringGrid &grid)
 
     QTextTableFormat format;
     format.setHeaderRowCount(1);
-    format.setBorder(0.5);
+    format.setBorder(1);
+    format.setBorderBrush(BorderColour);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellPadding(2);

@@ -90,6 +90,10 @@ QString pageGroup(int method)
 StoredSettings readStoredSettings()
 {
     QSettings settings;
+    // Only the reader that parses a file learns that it is damaged: what it made of the file
+    // goes, so that no later reader takes it up.
+    if (settings.status() == QSettings::FormatError)
+        settings.clear();
     if (settings.status() != QSettings::NoError)
         return {};
     StoredSettings stored;

@@ -78,9 +78,8 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-bool replaceSettingsFile(const QByteArray &bytes)
+bool replaceSettingsFile(const QString &path, const QByteArray &bytes)
 {
-    const QString path = settingsFilePath();
     QFile::remove(path);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -279,6 +278,8 @@ void SettingsTest::damagedFileGivesTheDefaults_data()
                       "[recentFiles]\nsize=2\n1\\page=a\n1\\path=/tmp/x\n2\\page=d\n2\\path=\n"
                       "[folders]\nopen=@Variant(garbage)\n")
         << false;
+    QTest::newRow("unparsable file")
+        << QByteArray("[General]\nlanguage=en\n[window\nchartHeight=100\n") << false;
     QTest::newRow("unreadable file") << QByteArray("[General]\nlanguage=en\n") << true;
 }
 
@@ -291,9 +292,11 @@ void SettingsTest::damagedFileGivesTheDefaults()
     auto form = makeShownForm();
     const AllInputs design = allInputs(*form);
     form.reset();
-    QVERIFY(replaceSettingsFile(bytes));
+    // Named once: asking QSettings again would read the file before it is made unreadable.
+    const QString path = settingsFilePath();
+    QVERIFY(replaceSettingsFile(path, bytes));
     if (unreadable)
-        QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
 
     form = showForm();
     QCOMPARE(Messages::takeRecorded(), QStringList());
@@ -306,7 +309,7 @@ void SettingsTest::damagedFileGivesTheDefaults()
     QCOMPARE(form->fileMenu()->folder(FileDialogKind::Open), QString());
 
     // Closing writes a sound file in its place.
-    QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     form->close();
     QSettings settings;
     QCOMPARE(settings.status(), QSettings::NoError);
