@@ -8,6 +8,7 @@
 #include "shell/stringgrid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -22,7 +23,6 @@ void prepareTestApplication()
     static const QTemporaryDir settingsFolder(QDir::tempPath() +
                                               QStringLiteral("/kestrune-settings-XXXXXX"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
 }
 
 QString settingsFilePath()
