@@ -39,7 +39,7 @@ const std::array<CaptionText, 32> CaptionTexts = {{
     {"CheckBox21", {u"сверху вниз", u"up to down"}},
 }};
 
-const std::array<CaptionText, 25> FurtherCaptionTexts = {{
+const std::array<CaptionText, 32> FurtherCaptionTexts = {{
     {"N1", {u"Файл", u"File"}},
     {"N4", {u"Закрыть", u"Close"}},
     {"N2", {u"Настройки", u"Settings"}},
@@ -66,6 +66,13 @@ const std::array<CaptionText, 25> FurtherCaptionTexts = {{
     {"Button1", {u"Стоп", u"Stop"}},
     {"Label40",
      {u"Системы счисления - от двоичной до base-36", u"Number systems - from binary to base-36"}},
+    {"N7", {u"Сохранить таблицу…", u"Save table…"}},
+    {"N8", {u"Сохранить текст…", u"Save text…"}},
+    {"N9", {u"Сохранить график…", u"Save chart…"}},
+    {"N10", {u"Печать…", u"Print…"}},
+    {"N11", {u"Недавние файлы", u"Recent files"}},
+    {"N12", {u"Очистить список", u"Clear list"}},
+    {"N13", {u"Сбросить настройки", u"Reset settings"}},
 }};
 
 const Bilingual &captionOf(const char *control)

@@ -17,6 +17,12 @@ extern const std::array<Bilingual, 14> MethodNames;
 // Design name of the page of each method, indexed 1..12.
 extern const std::array<const char *, 13> PageNames;
 
+// The letter of a method's row in the list and of its tab: 'a' for method 1.
+inline QChar methodLetter(int method)
+{
+    return QChar(u'a' + method - 1);
+}
+
 // A column layout of the output table. The filler column takes the grid width less filler.
 struct ColumnLayout {
     int columns;

@@ -10,6 +10,8 @@
 #include "shell/captions.h"
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
+#include "shell/filedrop.h"
+#include "shell/filemenu.h"
 #include "shell/flags.h"
 #include "shell/languagebuttons.h"
 #include "shell/messages.h"
@@ -18,6 +20,7 @@
 #include "shell/pagecontrol.h"
 #include "shell/pages/pagefactory.h"
 #include "shell/qttranslations.h"
+#include "shell/settingsstore.h"
 #include "shell/splitterbar.h"
 #include "shell/stringgrid.h"
 
@@ -161,6 +164,11 @@ TMainForm::TMainForm(QWidget *parent)
 
     setMinimumSize(900, 700);
     resize(900, 720);
+
+    connect(new FileDropCatcher(this), &FileDropCatcher::fileDropped, this,
+            &TMainForm::openDroppedFile);
+    connect(m_fileMenu, &FileMenu::recentFileChosen, this, &TMainForm::openRecentFile);
+    restoreWindow();
 }
 
 void TMainForm::setRandomSource(std::unique_ptr<RandomSource> source)
@@ -301,7 +309,9 @@ void TMainForm::buildMenu()
     file->setObjectName(QStringLiteral("N1"));
     QAction *n4 = file->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));
+    n4->setShortcut(QKeySequence::Quit);
     connect(n4, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    m_fileMenu = new FileMenu(*this, file, n4);
 
     QMenu *settings = mainMenu1->addMenu(QStringLiteral("Настройки"));
     settings->setObjectName(QStringLiteral("N2"));
@@ -317,6 +327,10 @@ void TMainForm::buildMenu()
     m_n5->setChecked(true);
     connect(m_n5, &QAction::triggered, this, [this] { setLanguage(Language::Russian); });
     connect(m_english, &QAction::triggered, this, [this] { setLanguage(Language::English); });
+    settings->addSeparator();
+    QAction *n13 = settings->addAction(captionOf("N13").text(Language::Russian));
+    n13->setObjectName(QStringLiteral("N13"));
+    connect(n13, &QAction::triggered, this, &TMainForm::resetSettings);
 
     QMenu *help = mainMenu1->addMenu(QStringLiteral("Справка"));
     help->setObjectName(QStringLiteral("N3"));
@@ -342,7 +356,8 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen *screen = this->screen())
+    const QScreen *screen = this->screen();
+    if (screen && !m_geometryRestored)
         move(screen->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -359,6 +374,7 @@ void TMainForm::FormShow()
     for (int method = 1; method <= MethodCount; ++method)
         page(method)->formShow();
     nameControlsForAccessibility(this);
+    restoreSession();
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -576,6 +592,7 @@ void TMainForm::BitBtn1Click()
         showMessage(NoMethodText.text(m_state.LangIndex));
         return;
     }
+    noteCalculatedFile(m_state.CurrentMethod);
     try {
         methodPage->calculate();
     } catch (const CalculationError &error) {
@@ -595,9 +612,10 @@ QString TMainForm::chooseFile(const QString &title)
     request.filter = QStringLiteral("All files (*.*)|*.*|Text files (*.txt)|*.txt");
     request.selectedFilter = 1;
     request.startName = m_lastOpenedFile;
+    request.folder = m_fileMenu->folder(FileDialogKind::Open);
     const QString chosen = FileDialogs::openFile(this, request);
     if (!chosen.isEmpty())
-        m_lastOpenedFile = chosen;
+        noteOpenedFile(m_pageControl1->activePageIndex() + 1, chosen);
     return chosen;
 }
 

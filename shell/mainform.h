@@ -7,10 +7,14 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QVariantMap>
 #include <array>
 #include <memory>
 
 class ChartStrip;
+class FileMenu;
+struct RecentFile;
+struct StoredSettings;
 class LanguageButtons;
 class MethodPage;
 class PageControl;
@@ -60,6 +64,15 @@ public:
     // Tests put a predictable source in its place.
     void setRandomSource(std::unique_ptr<RandomSource> source);
     TAboutForm *aboutForm() const { return m_aboutForm.get(); }
+    FileMenu *fileMenu() const { return m_fileMenu; }
+
+    // What the open dialog does with a chosen file, for a file dropped on the window or
+    // picked from the recent files: the page of method (3 or 4) comes up with the file in
+    // its file-name field.
+    void openFileOnPage(int method, const QString &path);
+    // "Сбросить настройки": after the user agrees, nothing stays stored and every input,
+    // the language and the chart strip's height are back at their design defaults.
+    void resetSettings();
 
     // The window's routines.
     void ChMethod();
@@ -76,6 +89,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Keeps the settings.
+    void closeEvent(QCloseEvent *event) override;
     // Enter in an input field of the active page runs Calculate.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -91,6 +106,19 @@ private:
     quint32 outputRowColour(int row) const;
     // The text panel's height under the file statistics: every figure, no vertical scrolling.
     int summaryHeight() const;
+
+    // The remembered session (mainformsession.cpp). The window's place and size are put back
+    // before it is first shown, the rest once the pages have their start state.
+    void restoreWindow();
+    void restoreSession();
+    void saveSettings() const;
+    // Chooses the page of method as a click on its tab does.
+    void showPage(int method);
+    void openDroppedFile(const QString &path);
+    void openRecentFile(const RecentFile &file);
+    // A file named on the page of method goes first in the recent files.
+    void noteOpenedFile(int method, const QString &path);
+    void noteCalculatedFile(int method);
 
     SharedState m_state;
     bool m_shown = false;
@@ -118,4 +146,10 @@ private:
     // A window of its own, not a child: its controls share design names with the main window's.
     std::unique_ptr<TAboutForm> m_aboutForm;
     std::array<MethodPage *, 13> m_pages{};
+    FileMenu *m_fileMenu = nullptr;
+    // Read at construction, applied once at the first show.
+    std::unique_ptr<StoredSettings> m_stored;
+    bool m_geometryRestored = false;
+    // Every page's inputs at its start state, by method: what a reset puts back.
+    std::array<QVariantMap, 13> m_designInputs;
 };

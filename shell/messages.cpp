@@ -1,4 +1,4 @@
-// Kestrune — message boxes and the open-file dialog.
+// Kestrune — message boxes, questions and the file dialogs.
 #include "shell/messages.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 namespace {
 std::optional<QStringList> recorded;
 std::optional<QString> nextFileName;
+std::optional<bool> nextAnswer;
+std::optional<SaveFileChoice> nextSaveChoice;
 
 // Turns "All files (*.*)|*.*|Text files (*.txt)|*.txt" into Qt's name filters.
 QStringList nameFilters(const QString &filter)
@@ -46,6 +48,29 @@ std::unique_ptr<QMessageBox> Messages::makeBox(QWidget *parent, const QString &t
     return box;
 }
 
+bool Messages::ask(QWidget *parent, const QString &text)
+{
+    if (recorded)
+        recorded->append(text);
+    if (nextAnswer) {
+        const bool yes = *nextAnswer;
+        nextAnswer.reset();
+        return yes;
+    }
+    if (recorded)
+        return false;
+    const std::unique_ptr<QMessageBox> box = makeBox(parent, text);
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
+void Messages::setNextAnswer(bool yes)
+{
+    nextAnswer = yes;
+}
+
 void Messages::startRecording()
 {
     recorded = QStringList();
@@ -74,6 +99,8 @@ QString FileDialogs::openFile(QWidget *parent, const OpenFileRequest &request)
         dialog.selectNameFilter(filters[request.selectedFilter]);
     if (!request.startName.isEmpty())
         dialog.selectFile(request.startName);
+    else if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -82,4 +109,33 @@ QString FileDialogs::openFile(QWidget *parent, const OpenFileRequest &request)
 void FileDialogs::setNextFileName(const QString &name)
 {
     nextFileName = name;
+}
+
+SaveFileChoice FileDialogs::saveFile(QWidget *parent, const SaveFileRequest &request)
+{
+    if (nextSaveChoice) {
+        const SaveFileChoice choice = *nextSaveChoice;
+        nextSaveChoice.reset();
+        return choice;
+    }
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters[request.selectedFilter]);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
+    dialog.selectFile(request.suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            static_cast<int>(qMax(qsizetype(0), filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+void FileDialogs::setNextSaveFile(const QString &path, int filter)
+{
+    nextSaveChoice = SaveFileChoice{path, filter};
 }

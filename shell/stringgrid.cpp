@@ -155,15 +155,35 @@ QString StringGrid::selectedRowsText() const
                 rows.append(row);
     std::sort(rows.begin(), rows.end());
     QString text;
-    for (const int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < colCount(); ++column) {
-            if (!isColumnHidden(column) && columnWidth(column) > 0)
-                cells.append(m_model->shownCell(column, row));
-        }
-        text += cells.join(u'\t') + u'\n';
-    }
+    for (const int row : rows)
+        text += shownRowCells(row).join(u'\t') + u'\n';
     return text;
+}
+
+QList<int> StringGrid::shownColumns() const
+{
+    QList<int> columns;
+    for (int column = 0; column < colCount(); ++column) {
+        if (!isColumnHidden(column) && columnWidth(column) > 0)
+            columns.append(column);
+    }
+    return columns;
+}
+
+QStringList StringGrid::shownRowCells(int row) const
+{
+    QStringList cells;
+    for (const int column : shownColumns())
+        cells.append(m_model->shownCell(column, row));
+    return cells;
+}
+
+QList<QStringList> StringGrid::shownRows() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < rowCountValue(); ++row)
+        rows.append(shownRowCells(row));
+    return rows;
 }
 
 void StringGrid::copySelectedRows() const

@@ -49,6 +49,13 @@ public:
     // The selected rows as shown, cells of the visible columns separated by tabs, rows
     // ended by line breaks.
     QString selectedRowsText() const;
+    // The columns the view shows: neither hidden nor of zero width, in order.
+    QList<int> shownColumns() const;
+    // What the view shows of one row: its cells in the shown columns (row 0 is the header
+    // row).
+    QStringList shownRowCells(int row) const;
+    // Every row of the current row count as shownRowCells gives it, the header row first.
+    QList<QStringList> shownRows() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

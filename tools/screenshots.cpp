@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
     Messages::startRecording();
+    // The pictures show the design defaults, whatever the user's own settings hold.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                     : QStringLiteral("docs/screenshots");
     const QString sampleFile = argc > 2 ? QString::fromLocal8Bit(argv[2])

@@ -4,20 +4,39 @@
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "shell/pagecontrol.h"
+#include "shell/settingsstore.h"
 #include "shell/stringgrid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 void prepareTestApplication()
 {
     prepareApplication(*qApp);
     Messages::startRecording();
+    // Removed when the test program ends.
+    static const QTemporaryDir settingsFolder(QDir::tempPath() +
+                                              QStringLiteral("/kestrune-settings-XXXXXX"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+}
+
+QString settingsFilePath()
+{
+    return QSettings().fileName();
 }
 
 std::unique_ptr<TMainForm> makeShownForm()
+{
+    clearStoredSettings();
+    return showForm();
+}
+
+std::unique_ptr<TMainForm> showForm()
 {
     auto form = std::make_unique<TMainForm>();
     form->show();

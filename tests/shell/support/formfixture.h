@@ -8,11 +8,16 @@
 
 class StringGrid;
 
-// Prepares the application once (fonts, title) and records message boxes.
+// Prepares the application once (fonts, title), records message boxes and keeps the
+// settings in a temporary folder of the test program's own.
 void prepareTestApplication();
+// The settings file in that folder.
+QString settingsFilePath();
 
-// A fresh, shown main window at its design size.
+// A fresh, shown main window at its design size, with nothing stored.
 std::unique_ptr<TMainForm> makeShownForm();
+// A shown main window that starts from whatever is stored, as after a restart.
+std::unique_ptr<TMainForm> showForm();
 
 // Finds a child by object name and fails the running test when it is missing.
 template <typename T> T *child(const QObject &parent, const QString &name)

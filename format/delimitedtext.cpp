@@ -1,0 +1,28 @@
+// Kestrune — tables written as delimited text.
+#include "format/delimitedtext.h"
+
+namespace {
+QString field(const QString &cell, QChar delimiter)
+{
+    const bool quoted = cell.contains(delimiter) || cell.contains(u'"') || cell.contains(u'\r') ||
+                        cell.contains(u'\n');
+    if (!quoted)
+        return cell;
+    QString doubled = cell;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+} // namespace
+
+QString delimitedText(const QList<QStringList> &rows, const DelimitedFormat &format)
+{
+    QString text;
+    for (const QStringList &row : rows) {
+        QStringList fields;
+        fields.reserve(row.size());
+        for (const QString &cell : row)
+            fields.append(field(cell, format.delimiter));
+        text += fields.join(format.delimiter) + format.lineEnd;
+    }
+    return text;
+}

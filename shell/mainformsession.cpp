@@ -1,0 +1,157 @@
+// Kestrune — the main window's remembered session: the settings kept between runs and put
+// back, their reset, and the files opened by a drop or from the recent files.
+#include "shell/mainform.h"
+
+#include "shell/chartstrip.h"
+#include "shell/filemenu.h"
+#include "shell/inputsettings.h"
+#include "shell/messages.h"
+#include "shell/methodpage.h"
+#include "shell/pagecontrol.h"
+#include "shell/recentfiles.h"
+#include "shell/settingsstore.h"
+#include "shell/splitterbar.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+constexpr int KeyDictionaryMethod = 3;
+constexpr int FileStatisticsMethod = 4;
+
+constexpr Bilingual ResetQuestion{
+    u"Вернуть все настройки к исходным? Недавние файлы и папки будут забыты.",
+    u"Put every setting back to its default? The recent files and folders are forgotten."};
+constexpr Bilingual MissingFileText{u"Файл «%1» не найден", u"The file \"%1\" is not found"};
+} // namespace
+
+void TMainForm::restoreWindow()
+{
+    m_stored = std::make_unique<StoredSettings>(readStoredSettings());
+    m_geometryRestored = restoreGeometry(m_stored->geometry);
+    restoreState(m_stored->windowState);
+    m_fileMenu->restore(*m_stored);
+}
+
+// Handlers of the inputs may act on the output area; they run while page "a" is active, as
+// at the start, and the stored page comes up after them.
+void TMainForm::restoreSession()
+{
+    for (int method = 1; method <= MethodCount; ++method)
+        m_designInputs[static_cast<std::size_t>(method)] =
+            readInputs(*page(method), SecretFields::Read);
+    const std::unique_ptr<StoredSettings> stored = std::move(m_stored);
+    if (!stored)
+        return;
+    if (stored->language && *stored->language != language())
+        setLanguage(*stored->language);
+    for (int method = 1; method <= MethodCount; ++method)
+        applyInputs(*page(method), stored->inputs[static_cast<std::size_t>(method)]);
+    if (stored->method && *stored->method != m_pageControl1->activePageIndex() + 1)
+        showPage(*stored->method);
+    // Every resize sets the strip to half the panel: the stored height comes after the
+    // first ones.
+    if (const std::optional<int> height = stored->chartHeight) {
+        QTimer::singleShot(0, this, [this, height = *height] {
+            const int room = m_panel2->height() - m_panel6->height() - m_splitter1->height();
+            setChartHeight(qMin(height, room));
+            VizualData();
+        });
+    }
+}
+
+void TMainForm::saveSettings() const
+{
+    StoredSettings stored;
+    stored.language = language();
+    stored.geometry = saveGeometry();
+    stored.windowState = saveState();
+    stored.chartHeight = m_image1->height();
+    if (m_pageControl1->activePageIndex() >= 0)
+        stored.method = m_pageControl1->activePageIndex() + 1;
+    for (int method = 1; method <= MethodCount; ++method)
+        stored.inputs[static_cast<std::size_t>(method)] = readInputs(*page(method));
+    for (std::size_t dialog = 0; dialog < FileDialogKinds; ++dialog)
+        stored.folders[dialog] = m_fileMenu->folder(static_cast<FileDialogKind>(dialog));
+    stored.recentFiles = m_fileMenu->recentFiles();
+    writeStoredSettings(stored);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // A window never shown has no session of its own to keep.
+    if (m_shown)
+        saveSettings();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::resetSettings()
+{
+    if (!Messages::ask(this, ResetQuestion.text(language())))
+        return;
+    clearStoredSettings();
+    m_fileMenu->forget();
+    m_lastOpenedFile.clear();
+    setLanguage(Language::Russian);
+    if (m_pageControl1->activePageIndex() != 0)
+        showPage(1);
+    for (int method = 1; method <= MethodCount; ++method)
+        applyInputs(*page(method), m_designInputs[static_cast<std::size_t>(method)]);
+    FormResize();
+}
+
+void TMainForm::showPage(int method)
+{
+    m_pageControl1->setActivePageIndex(method - 1);
+    PageControl1Change();
+}
+
+void TMainForm::openFileOnPage(int method, const QString &path)
+{
+    const char *field = fileFieldName(method);
+    if (!field)
+        return;
+    if (m_pageControl1->activePageIndex() != method - 1)
+        showPage(method);
+    page(method)->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(path);
+    noteOpenedFile(method, path);
+}
+
+// Onto page "d", unless the key dictionary's page "c" is the one in front.
+void TMainForm::openDroppedFile(const QString &path)
+{
+    const bool dictionary = m_pageControl1->activePageIndex() == KeyDictionaryMethod - 1;
+    openFileOnPage(dictionary ? KeyDictionaryMethod : FileStatisticsMethod, path);
+}
+
+void TMainForm::openRecentFile(const RecentFile &file)
+{
+    if (!QFileInfo::exists(file.path)) {
+        m_fileMenu->removeRecentFile(file);
+        showMessage(MissingFileText.text(language()).arg(file.path) + u'.');
+        return;
+    }
+    openFileOnPage(file.method, file.path);
+}
+
+void TMainForm::noteOpenedFile(int method, const QString &path)
+{
+    const QFileInfo file(path);
+    m_lastOpenedFile = path;
+    m_fileMenu->rememberFolder(FileDialogKind::Open, file.absolutePath());
+    if (fileFieldName(method))
+        m_fileMenu->addRecentFile({method, file.absoluteFilePath()});
+}
+
+// A file typed into the field counts as opened once it is calculated.
+void TMainForm::noteCalculatedFile(int method)
+{
+    const char *field = fileFieldName(method);
+    if (!field)
+        return;
+    const QFileInfo file(page(method)->findChild<QLineEdit *>(QString::fromLatin1(field))->text());
+    if (file.exists() && !file.isDir())
+        m_fileMenu->addRecentFile({method, file.absoluteFilePath()});
+}

@@ -1,0 +1,128 @@
+// Kestrune — saving a part of the current result.
+#include "shell/resultsaving.h"
+
+#include "format/delimitedtext.h"
+#include "format/language.h"
+#include "shell/catalogue.h"
+#include "shell/chartstrip.h"
+#include "shell/messages.h"
+#include "shell/pagehost.h"
+#include "shell/resultexport.h"
+#include "shell/sharedstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+struct FileType {
+    Bilingual description;
+    const char *patterns;
+    const char *suffix;
+};
+constexpr std::array<FileType, 2> TableTypes = {{
+    {{u"Таблица CSV", u"CSV table"}, "*.csv", "csv"},
+    {{u"Текст с табуляциями", u"Tab-separated text"}, "*.tsv *.txt", "tsv"},
+}};
+constexpr std::array<FileType, 1> TextTypes = {{
+    {{u"Текст", u"Text"}, "*.txt", "txt"},
+}};
+// The index of a chart type is its scale less one.
+constexpr std::array<FileType, 2> ChartTypes = {{
+    {{u"Рисунок PNG в размер полосы", u"PNG picture at the strip's size"}, "*.png", "png"},
+    {{u"Рисунок PNG вдвое крупнее, для печати", u"PNG picture at twice the size, for print"},
+     "*.png",
+     "png"},
+}};
+
+constexpr std::array<Bilingual, 3> DialogTitles = {{
+    {u"Сохранить таблицу", u"Save table"},
+    {u"Сохранить текст", u"Save text"},
+    {u"Сохранить график", u"Save chart"},
+}};
+constexpr Bilingual ReplaceQuestion{u"Файл «%1» уже существует. Заменить его?",
+                                    u"The file \"%1\" already exists. Replace it?"};
+constexpr Bilingual WriteFailedText{u"Не удалось сохранить файл «%1»: %2",
+                                    u"Cannot save the file \"%1\": %2"};
+
+std::span<const FileType> fileTypes(ResultPart part)
+{
+    switch (part) {
+    case ResultPart::Table:
+        return TableTypes;
+    case ResultPart::Text:
+        return TextTypes;
+    case ResultPart::Chart:
+        break;
+    }
+    return ChartTypes;
+}
+
+// "description|patterns|description|patterns", as the dialog seam takes it.
+QString filterText(std::span<const FileType> types, Language language)
+{
+    QStringList parts;
+    for (const FileType &type : types)
+        parts << type.description.text(language) << QString::fromLatin1(type.patterns);
+    return parts.join(u'|');
+}
+
+std::optional<QString> writeBytes(const QString &path, const QByteArray &bytes)
+{
+    return writeWholeFile(path,
+                          [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+} // namespace
+
+std::optional<QString> writeResultPart(const PageHost &host, ResultPart part, int fileType,
+                                       const QString &path)
+{
+    switch (part) {
+    case ResultPart::Table: {
+        const DelimitedFormat &format = fileType == 0 ? CommaSeparated : TabSeparated;
+        return writeBytes(path, delimitedText(shownTable(*host.outputTable()), format).toUtf8());
+    }
+    case ResultPart::Text: {
+        QString text = host.textPanel()->toPlainText();
+        if (!text.isEmpty() && !text.endsWith(u'\n'))
+            text += u'\n';
+        return writeBytes(path, text.toUtf8());
+    }
+    case ResultPart::Chart:
+        break;
+    }
+    const QImage picture = scaledChart(host.chartStrip()->picture(), fileType + 1);
+    return writeWholeFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+}
+
+std::optional<QString> saveResultPart(PageHost &host, ResultPart part, const QString &folder)
+{
+    const Language language = host.language();
+    const std::span<const FileType> types = fileTypes(part);
+    SaveFileRequest request;
+    request.title = DialogTitles[static_cast<std::size_t>(part)].text(language);
+    request.filter = filterText(types, language);
+    request.folder = folder;
+    // No suffix: the chosen type adds its own.
+    request.suggestedName = QStringLiteral("kestrune-") + methodLetter(host.state().CurrentMethod);
+    const SaveFileChoice choice = FileDialogs::saveFile(host.dialogParent(), request);
+    if (choice.path.isEmpty())
+        return std::nullopt;
+
+    const int type = std::clamp(choice.filter, 0, static_cast<int>(types.size()) - 1);
+    QString path = choice.path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + QString::fromLatin1(types[static_cast<std::size_t>(type)].suffix);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) &&
+        !Messages::ask(host.dialogParent(), ReplaceQuestion.text(language).arg(shownPath)))
+        return std::nullopt;
+    if (const std::optional<QString> failure = writeResultPart(host, part, type, path)) {
+        host.showMessage(WriteFailedText.text(language).arg(shownPath, *failure) + u'.');
+        return std::nullopt;
+    }
+    return path;
+}

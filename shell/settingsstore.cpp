@@ -1,0 +1,163 @@
+// Kestrune — what the program keeps between runs.
+#include "shell/settingsstore.h"
+
+#include <QSettings>
+
+// Keys: language; window/geometry, window/state, window/chartHeight, window/page;
+// pages/<page letter>/<control name>; folders/<dialog>; recentFiles/<n>/page and /path.
+namespace {
+constexpr std::array<const char *, FileDialogKinds> FolderKeys = {
+    "folders/open", "folders/saveTable", "folders/saveText", "folders/saveChart"};
+constexpr std::array<const char *, 2> LanguageNames = {"ru", "en"};
+constexpr int LargestChartHeight = 10000;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The method of a page letter, or nothing for a text that names no page.
+std::optional<int> methodOfLetter(const QVariant &value)
+{
+    const QString text = value.toString();
+    if (text.size() != 1)
+        return std::nullopt;
+    const int method = text[0].unicode() - u'a' + 1;
+    return method >= 1 && method <= MethodCount ? std::optional(method) : std::nullopt;
+}
+
+std::optional<int> wholeNumber(const QVariant &value, int low, int high)
+{
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok && number >= low && number <= high ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Language> languageOf(const QVariant &value)
+{
+    const QString text = value.toString();
+    for (std::size_t index = 0; index < LanguageNames.size(); ++index) {
+        if (text == QLatin1String(LanguageNames[index]))
+            return static_cast<Language>(index);
+    }
+    return std::nullopt;
+}
+
+// Byte arrays stored by QSettings come back as byte arrays; anything else is not one.
+QByteArray bytesOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+QString textOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+QList<RecentFile> readRecentFiles(QSettings &settings)
+{
+    QList<RecentFile> files;
+    const int count = settings.beginReadArray(key("recentFiles"));
+    for (int index = 0; index < qMin(count, RecentFileLimit); ++index) {
+        settings.setArrayIndex(index);
+        const std::optional<int> method = methodOfLetter(settings.value(key("page")));
+        const QString path = textOf(settings.value(key("path")));
+        if (method && fileFieldName(*method) && !path.isEmpty())
+            files.append({*method, path});
+    }
+    settings.endArray();
+    return files;
+}
+
+void writeRecentFiles(QSettings &settings, const QList<RecentFile> &files)
+{
+    settings.remove(key("recentFiles"));
+    settings.beginWriteArray(key("recentFiles"), static_cast<int>(files.size()));
+    for (int index = 0; index < files.size(); ++index) {
+        settings.setArrayIndex(index);
+        settings.setValue(key("page"), QString(methodLetter(files[index].method)));
+        settings.setValue(key("path"), files[index].path);
+    }
+    settings.endArray();
+}
+
+QString pageGroup(int method)
+{
+    return QStringLiteral("pages/") + methodLetter(method);
+}
+} // namespace
+
+StoredSettings readStoredSettings()
+{
+    QSettings settings;
+    // Only the reader that parses a file learns that it is damaged: what it made of the file
+    // goes, so that no later reader takes it up.
+    if (settings.status() == QSettings::FormatError)
+        settings.clear();
+    if (settings.status() != QSettings::NoError)
+        return {};
+    StoredSettings stored;
+    stored.language = languageOf(settings.value(key("language")));
+    stored.geometry = bytesOf(settings.value(key("window/geometry")));
+    stored.windowState = bytesOf(settings.value(key("window/state")));
+    stored.chartHeight =
+        wholeNumber(settings.value(key("window/chartHeight")), 0, LargestChartHeight);
+    stored.method = methodOfLetter(settings.value(key("window/page")));
+    for (int method = 1; method <= MethodCount; ++method) {
+        settings.beginGroup(pageGroup(method));
+        QVariantMap &inputs = stored.inputs[static_cast<std::size_t>(method)];
+        for (const QString &control : settings.childKeys())
+            inputs.insert(control, settings.value(control));
+        settings.endGroup();
+    }
+    for (std::size_t dialog = 0; dialog < FileDialogKinds; ++dialog)
+        stored.folders[dialog] = textOf(settings.value(key(FolderKeys[dialog])));
+    stored.recentFiles = readRecentFiles(settings);
+    return stored;
+}
+
+void writeStoredSettings(const StoredSettings &stored)
+{
+    QSettings settings;
+    // Whatever an unreadable or older file held goes: the file holds this state only.
+    settings.clear();
+    if (stored.language)
+        settings.setValue(key("language"),
+                          key(LanguageNames[static_cast<std::size_t>(*stored.language)]));
+    settings.setValue(key("window/geometry"), stored.geometry);
+    settings.setValue(key("window/state"), stored.windowState);
+    if (stored.chartHeight)
+        settings.setValue(key("window/chartHeight"), *stored.chartHeight);
+    if (stored.method)
+        settings.setValue(key("window/page"), QString(methodLetter(*stored.method)));
+    for (int method = 1; method <= MethodCount; ++method) {
+        settings.beginGroup(pageGroup(method));
+        const QVariantMap &inputs = stored.inputs[static_cast<std::size_t>(method)];
+        for (auto input = inputs.cbegin(); input != inputs.cend(); ++input)
+            settings.setValue(input.key(), input.value());
+        settings.endGroup();
+    }
+    for (std::size_t dialog = 0; dialog < FileDialogKinds; ++dialog) {
+        if (!stored.folders[dialog].isEmpty())
+            settings.setValue(key(FolderKeys[dialog]), stored.folders[dialog]);
+    }
+    writeRecentFiles(settings, stored.recentFiles);
+}
+
+void storeRecentFiles(const QList<RecentFile> &files)
+{
+    QSettings settings;
+    writeRecentFiles(settings, files);
+}
+
+void storeFolder(FileDialogKind dialog, const QString &folder)
+{
+    QSettings settings;
+    settings.setValue(key(FolderKeys[static_cast<std::size_t>(dialog)]), folder);
+}
+
+void clearStoredSettings()
+{
+    QSettings settings;
+    settings.clear();
+}

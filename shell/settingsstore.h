@@ -1,0 +1,38 @@
+// Kestrune — what the program keeps between runs, in QSettings' standard per-user place
+// (on Linux ~/.config/Kestrune/, named after the application). Reading never fails: a file
+// that cannot be read or parsed is not used at all, and a value of the wrong kind reads as
+// missing, so the design defaults stand.
+#pragma once
+
+#include "format/language.h"
+#include "shell/catalogue.h"
+#include "shell/recentfiles.h"
+
+#include <QByteArray>
+#include <QVariantMap>
+#include <array>
+#include <optional>
+
+// The file dialogs whose last folder is kept.
+enum class FileDialogKind { Open, SaveTable, SaveText, SaveChart };
+inline constexpr std::size_t FileDialogKinds = 4;
+
+struct StoredSettings {
+    std::optional<Language> language;
+    QByteArray geometry;            // QWidget::saveGeometry
+    QByteArray windowState;         // QMainWindow::saveState
+    std::optional<int> chartHeight; // the strip above the splitter, in pixels
+    std::optional<int> method;      // the active page, 1..MethodCount
+    // By method: control name -> value, as readInputs gives them (inputsettings.h).
+    std::array<QVariantMap, MethodCount + 1> inputs;
+    std::array<QString, FileDialogKinds> folders; // by FileDialogKind
+    QList<RecentFile> recentFiles;
+};
+
+StoredSettings readStoredSettings();
+// Replaces whatever is stored with settings.
+void writeStoredSettings(const StoredSettings &settings);
+// Kept as soon as they change, not only when the window closes.
+void storeRecentFiles(const QList<RecentFile> &files);
+void storeFolder(FileDialogKind dialog, const QString &folder);
+void clearStoredSettings();

@@ -1,0 +1,399 @@
+// Kestrune tests — results that leave the program: the table as CSV or tab-separated text
+// read back by an independent reader, the text, the chart at its size or twice it, the
+// question before a file is replaced, failed writes, the "Файл" items that follow what is
+// shown, and the printed document.
+#include "support/formfixture.h"
+#include "support/standinhost.h"
+
+#include "shell/chartstrip.h"
+#include "shell/messages.h"
+#include "shell/pages/bruteforcepage.h"
+#include "shell/pages/filestatisticspage.h"
+#include "shell/resultexport.h"
+#include "shell/resultprinter.h"
+#include "shell/resultsaving.h"
+#include "shell/stringgrid.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <unistd.h>
+
+namespace {
+constexpr int CsvType = 0;
+constexpr int TsvType = 1;
+constexpr int FileStatisticsTab = 3;
+
+// Python's csv module, with its "excel" or "excel-tab" dialect, reads the file back.
+QList<QStringList> readWithPython(const QString &path, const QString &dialect)
+{
+    static const char *const Reader =
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+        "    print(json.dumps(list(csv.reader(f, dialect=sys.argv[2]))))\n";
+    QProcess python;
+    python.start(QStringLiteral(KESTRUNE_PYTHON),
+                 {QStringLiteral("-c"), QString::fromLatin1(Reader), path, dialect});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        qWarning("python: %s", python.readAllStandardError().constData());
+    QList<QStringList> rows;
+    const QJsonArray records = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    for (const QJsonValue &record : records) {
+        QStringList cells;
+        for (const QJsonValue &cell : record.toArray())
+            cells.append(cell.toString());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeContents(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QTextTable *firstTable(const QTextDocument &document)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+bool isEnabled(const TMainForm &form, const char *item)
+{
+    return form.findChild<QAction *>(QString::fromLatin1(item))->isEnabled();
+}
+} // namespace
+
+class ResultFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void init() { Messages::takeRecorded(); }
+
+    void tableRoundTrip_data();
+    void tableRoundTrip();
+    void pageTableThroughTheStandIn();
+    void textIsSavedAsUtf8();
+    void chartAtStripSizeOrTwiceForPrint_data();
+    void chartAtStripSizeOrTwiceForPrint();
+    void existingFileIsReplacedOnlyWhenTheUserAgrees();
+    void failedSaveSaysWhyAndLeavesNoFile_data();
+    void failedSaveSaysWhyAndLeavesNoFile();
+    void failedWriteKeepsTheEarlierFile();
+    void itemsFollowWhatTheOutputShows_data();
+    void itemsFollowWhatTheOutputShows();
+    void printedTableRepeatsItsHeaderOnEveryPage();
+};
+
+void ResultFilesTest::tableRoundTrip_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("dialect");
+    QTest::newRow("comma-separated") << CsvType << "csv"
+                                     << "excel";
+    QTest::newRow("tab-separated") << TsvType << "tsv"
+                                   << "excel-tab";
+}
+
+// Only what the view shows leaves: the last calculation's rows, no hidden or zero-width
+// column, no text an earlier result left in a cell, no trailing empty row.
+void ResultFilesTest::tableRoundTrip()
+{
+    QFETCH(int, fileType);
+    QFETCH(QString, suffix);
+    QFETCH(QString, dialect);
+    StandInHost host;
+    StringGrid *table = host.outputTable();
+    table->setColCount(6);
+    table->setRowCountValue(7);
+    table->setCell(1, 3, QStringLiteral("earlier result"));
+    table->setCell(0, 6, QStringLiteral("beyond the rows"));
+    table->startResult(5);
+    table->setColumnHidden(4, true);
+    table->setColWidth(5, 0);
+    table->setRow(0, {"Ключ", "a,b", "say \"hi\"", "tab\there", "hidden", "zero width"});
+    table->setRow(1, {" 00:04:16", "line\nbreak", "crlf\r\nend", "", "h", "z"});
+    table->setRow(2, {"Привет, мир", "\"", "\t", "  spaced  ", "h", "z"});
+    table->setCell(0, 3, QStringLiteral("x"));
+    table->setCell(2, 3, QStringLiteral("ёлка;\"ель\",\tсосна"));
+
+    const QTemporaryDir dir;
+    FileDialogs::setNextSaveFile(dir.filePath(QStringLiteral("table")), fileType);
+    const std::optional<QString> saved = saveResultPart(host, ResultPart::Table, dir.path());
+    QCOMPARE(saved, dir.filePath(QStringLiteral("table.") + suffix));
+    const QList<QStringList> expected = {
+        {"Ключ", "a,b", "say \"hi\"", "tab\there"},
+        {" 00:04:16", "line\nbreak", "crlf\r\nend", ""},
+        {"Привет, мир", "\"", "\t", "  spaced  "},
+        {"x", "", "ёлка;\"ель\",\tсосна", ""},
+    };
+    QCOMPARE(readWithPython(*saved, dialect), expected);
+    QVERIFY(!contents(*saved).startsWith("\xEF\xBB\xBF")); // UTF-8 without a byte order mark
+    QVERIFY(host.messages.isEmpty());
+}
+
+void ResultFilesTest::pageTableThroughTheStandIn()
+{
+    StandInHost host;
+    BruteForcePage page(host);
+    host.setPage(&page);
+    page.formShow();
+    host.ST1_rewrite();
+    host.show();
+    page.calculate();
+    QVERIFY(shownResultParts(host).table);
+
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("times.csv"));
+    QCOMPARE(writeResultPart(host, ResultPart::Table, CsvType, path), std::nullopt);
+    const QList<QStringList> rows = readWithPython(path, QStringLiteral("excel"));
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(rows[0].size(), 3);
+    QVERIFY(!rows[0][0].isEmpty());
+    // Cells keep their blanks: the file holds what the table shows.
+    QCOMPARE(rows[1][0], QStringLiteral("*"));
+    QCOMPARE(rows[1][2], QStringLiteral(" 00:04:16"));
+}
+
+void ResultFilesTest::textIsSavedAsUtf8()
+{
+    StandInHost host;
+    host.textPanel()->setPlainText(QStringLiteral("Ключи:\nk1  k2"));
+    const QTemporaryDir dir;
+    FileDialogs::setNextSaveFile(dir.filePath(QStringLiteral("keys")));
+    const std::optional<QString> saved = saveResultPart(host, ResultPart::Text, dir.path());
+    QCOMPARE(saved, dir.filePath(QStringLiteral("keys.txt")));
+    QCOMPARE(contents(*saved), QStringLiteral("Ключи:\nk1  k2\n").toUtf8());
+}
+
+void ResultFilesTest::chartAtStripSizeOrTwiceForPrint_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("strip size") << 0 << 1;
+    QTest::newRow("twice for print") << 1 << 2;
+}
+
+void ResultFilesTest::chartAtStripSizeOrTwiceForPrint()
+{
+    QFETCH(int, fileType);
+    QFETCH(int, scale);
+    StandInHost host;
+    QImage picture(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 255 - 30 * x));
+    host.chartStrip()->setPicture(picture);
+
+    const QTemporaryDir dir;
+    FileDialogs::setNextSaveFile(dir.filePath(QStringLiteral("chart")), fileType);
+    const std::optional<QString> saved = saveResultPart(host, ResultPart::Chart, dir.path());
+    QCOMPARE(saved, dir.filePath(QStringLiteral("chart.png")));
+    const QImage file(*saved);
+    QCOMPARE(file.size(), picture.size() * scale);
+    for (int y = 0; y < file.height(); ++y)
+        for (int x = 0; x < file.width(); ++x)
+            QCOMPARE(file.pixel(x, y), picture.pixel(x / scale, y / scale));
+    // 96 dots per inch at the strip's size: both print at the same size.
+    QCOMPARE(qRound(file.dotsPerMeterX() * 0.0254), 96 * scale);
+}
+
+void ResultFilesTest::existingFileIsReplacedOnlyWhenTheUserAgrees()
+{
+    StandInHost host;
+    host.textPanel()->setPlainText(QStringLiteral("new"));
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeContents(path, "old"));
+
+    FileDialogs::setNextSaveFile(path);
+    Messages::setNextAnswer(false);
+    QCOMPARE(saveResultPart(host, ResultPart::Text, dir.path()), std::nullopt);
+    const QStringList questions = Messages::takeRecorded();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains(path), qPrintable(questions[0]));
+    QCOMPARE(contents(path), QByteArray("old"));
+
+    FileDialogs::setNextSaveFile(path);
+    Messages::setNextAnswer(true);
+    QCOMPARE(saveResultPart(host, ResultPart::Text, dir.path()), path);
+    QCOMPARE(contents(path), QByteArray("new\n"));
+    QVERIFY(host.messages.isEmpty());
+}
+
+void ResultFilesTest::failedSaveSaysWhyAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("readOnly");
+    // Nobody, root included, makes files in /proc.
+    QTest::newRow("system folder") << "/proc" << false;
+    QTest::newRow("missing folder") << "missing/deeper" << false;
+    QTest::newRow("read-only folder") << "locked" << true;
+}
+
+void ResultFilesTest::failedSaveSaysWhyAndLeavesNoFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    if (readOnly && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    const QTemporaryDir dir;
+    const QString place = QDir::isAbsolutePath(folder) ? folder : dir.filePath(folder);
+    if (readOnly) {
+        QVERIFY(QDir().mkpath(place));
+        QVERIFY(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    StandInHost host;
+    host.outputTable()->startResult(2);
+    host.outputTable()->setRow(1, {"a", "b"});
+    const QString path = place + QStringLiteral("/table.csv");
+    FileDialogs::setNextSaveFile(path, CsvType);
+
+    QCOMPARE(saveResultPart(host, ResultPart::Table, place), std::nullopt);
+    QCOMPARE(host.messages.size(), 1);
+    const QString message = host.messages.constFirst();
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)) &&
+                 message.size() > path.size() + 32,
+             qPrintable(message));
+    QVERIFY(!QFileInfo::exists(path));
+    if (readOnly) {
+        QCOMPARE(QDir(place).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void ResultFilesTest::failedWriteKeepsTheEarlierFile()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QVERIFY(writeContents(path, "earlier"));
+    const std::optional<QString> failure = writeWholeFile(path, [](QIODevice &file) {
+        file.write("half of a table");
+        return false;
+    });
+    QVERIFY(failure);
+    QCOMPARE(contents(path), QByteArray("earlier"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("table.csv")});
+}
+
+void ResultFilesTest::itemsFollowWhatTheOutputShows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("calculate");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("a before Calculate") << 0 << false << false << false << true;
+    QTest::newRow("a after Calculate") << 0 << true << true << false << true;
+    QTest::newRow("b, a text page") << 1 << true << false << true << false;
+    QTest::newRow("k, a table without a chart") << 10 << true << true << false << false;
+}
+
+void ResultFilesTest::itemsFollowWhatTheOutputShows()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, calculate);
+    QFETCH(bool, table);
+    QFETCH(bool, text);
+    QFETCH(bool, chart);
+    const auto form = makeShownForm();
+    // From a page that showed a table and a chart, by way of another page.
+    clickTab(*form, 0);
+    pressCalculate(*form);
+    clickTab(*form, tab == 1 ? 2 : 1);
+    clickTab(*form, tab);
+    if (calculate)
+        pressCalculate(*form);
+    QCoreApplication::processEvents();
+    QCOMPARE(isEnabled(*form, "N7"), table);
+    QCOMPARE(isEnabled(*form, "N8"), text);
+    QCOMPARE(isEnabled(*form, "N9"), chart);
+    QCOMPARE(isEnabled(*form, "N10"), table || text || chart);
+}
+
+// The 256 byte values fill several pages; each later page starts with the header row again,
+// and the document prints to a PDF without any dialog.
+void ResultFilesTest::printedTableRepeatsItsHeaderOnEveryPage()
+{
+    const QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("bytes.bin"));
+    QByteArray bytes;
+    for (int index = 0; index < 4096; ++index)
+        bytes.append(static_cast<char>(index * 7));
+    QVERIFY(writeContents(data, bytes));
+    const auto form = makeShownForm();
+    clickTab(*form, FileStatisticsTab);
+    form->findChild<QLineEdit *>(QStringLiteral("StFile"))->setText(data);
+    auto *page = qobject_cast<FileStatisticsPage *>(form->page(FileStatisticsTab + 1));
+    QSignalSpy finished(page, &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    QVERIFY(finished.wait(60000));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("result.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const std::unique_ptr<QTextDocument> document = printDocument(*form, printer);
+    QTextTable *table = firstTable(*document);
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 257);
+    QCOMPARE(table->format().headerRowCount(), 1);
+    QVERIFY(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("kestrune:chart")))
+                .isValid());
+    const int pages = document->pageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+
+    const QAbstractTextDocumentLayout *layout = document->documentLayout();
+    const auto rowTop = [&](int row) {
+        return layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+    };
+    const qreal pageHeight = document->pageSize().height();
+    const qreal rowPitch = rowTop(2) - rowTop(1);
+    int pageStarts = 0;
+    for (int row = 2; row < table->rows(); ++row) {
+        const int page = static_cast<int>(rowTop(row) / pageHeight);
+        if (page == static_cast<int>(rowTop(row - 1) / pageHeight))
+            continue;
+        ++pageStarts;
+        QVERIFY2(rowTop(row) - page * pageHeight >= 0.9 * rowPitch,
+                 qPrintable(QStringLiteral("row %1").arg(row)));
+    }
+    QVERIFY(pageStarts >= 2);
+
+    printResult(*form, printer);
+    const QByteArray pdf = contents(printer.outputFileName());
+    QVERIFY(pdf.startsWith("%PDF-"));
+    static const QRegularExpression PageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(QString::fromLatin1(pdf).count(PageObject), pages);
+    QVERIFY(Messages::takeRecorded().isEmpty());
+}
+
+QTEST_MAIN(ResultFilesTest)
+#include "resultfiles_test.moc"
