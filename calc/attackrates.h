@@ -25,6 +25,9 @@ inline constexpr std::array<AttackRatePreset, 9> AttackRatePresets{{
     {{u"bcrypt, стоимость 5", u"bcrypt, cost 5"}, 184'000},
 }};
 
+// MD5: the rate page "c" starts with.
+inline constexpr std::size_t DefaultAttackRatePreset = 1;
+
 // What the presets were measured on, for the list's tool tip or caption.
 inline constexpr Bilingual AttackRateSource{
     u"Одна видеокарта NVIDIA GeForce RTX 4090, тест hashcat 6.2.6 (2022)",

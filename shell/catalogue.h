@@ -17,7 +17,8 @@ extern const std::array<Bilingual, 14> MethodNames;
 // Design name of the page of each method, indexed 1..12.
 extern const std::array<const char *, 13> PageNames;
 
-// A column layout of the output table. The filler column takes the grid width less filler.
+// A column layout of the output table. The filler column, where there is one, takes the grid
+// width less filler.
 struct ColumnLayout {
     int columns;
     std::array<int, 6> widths; // -1 marks the filler column
@@ -32,6 +33,7 @@ enum class LayoutKind {
     Traffic,
     Epidemic,
     Bitcoin,
-    MemeGroups
+    MemeGroups,
+    Dictionary
 };
 const ColumnLayout &columnLayout(LayoutKind kind);

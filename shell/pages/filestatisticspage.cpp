@@ -7,6 +7,7 @@
 #include "format/language.h"
 #include "shell/backgroundwork.h"
 #include "shell/captions.h"
+#include "shell/filereadmessage.h"
 #include "shell/pagehost.h"
 #include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
@@ -25,17 +26,6 @@ constexpr int TableRows = ByteValues + 1; // the header row and one row per byte
 // The same title in both interface languages.
 constexpr char16_t ChooseFileTitle[] = u"Выбор файла для подсчета вероятностной статистики";
 constexpr Bilingual NoFileText = {u"Укажите файл в поле «%1»", u"Name a file in the field \"%1\""};
-constexpr Bilingual OpenFailedText = {u"Не удалось открыть файл «%1»: %2",
-                                      u"Cannot open the file \"%1\": %2"};
-constexpr Bilingual ReadFailedText = {u"Ошибка чтения файла «%1»: %2",
-                                      u"Error reading the file \"%1\": %2"};
-
-QString describe(const FileReadError &error, Language language)
-{
-    const Bilingual &text =
-        error.stage() == FileReadError::Stage::Open ? OpenFailedText : ReadFailedText;
-    return text.text(language).arg(error.path(), error.reason()) + u'.';
-}
 } // namespace
 
 FileStatisticsPage::FileStatisticsPage(PageHost &host)
@@ -114,7 +104,7 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
                 }
                 return {};
             } catch (const FileReadError &error) {
-                return [page, message = describe(error, language)] {
+                return [page, message = fileReadMessage(error, language)] {
                     if (page)
                         page->host().showMessage(message);
                 };
