@@ -61,11 +61,11 @@ KeyDictionaryPage::KeyDictionaryPage(PageHost &host)
     open->setGeometry(8, 56, 100, 25);
     connect(open, &QPushButton::clicked, this, &KeyDictionaryPage::Button3Click);
 
-    m_checkBox23 = new QCheckBox(WithCountsCaption.text(Language::Russian), this);
+    m_checkBox23 = new QCheckBox(this);
     m_checkBox23->setObjectName(QStringLiteral("CheckBox23"));
     m_checkBox23->setGeometry(8, 92, 289, 20);
 
-    m_label43 = new QLabel(RateCaption.text(Language::Russian), this);
+    m_label43 = new QLabel(this);
     m_label43->setObjectName(QStringLiteral("Label43"));
     m_label43->setGeometry(8, 124, 289, 16);
 
@@ -74,10 +74,9 @@ KeyDictionaryPage::KeyDictionaryPage(PageHost &host)
     m_comboBox22->setEditable(true);
     m_comboBox22->setInsertPolicy(QComboBox::NoInsert);
     m_comboBox22->setGeometry(8, 142, 289, 22);
-    for (const AttackRatePreset &preset : AttackRatePresets)
-        m_comboBox22->addItem(preset.name.text(Language::Russian));
-    m_comboBox22->addItem(AsOnPageA.text(Language::Russian));
-    m_comboBox22->setToolTip(AttackRateSource.text(Language::Russian));
+    for (int item = 0; item <= AsOnPageAItem; ++item)
+        m_comboBox22->addItem(QString());
+    retranslate();
 
     connect(m_work, &BackgroundWork::ended, this, &KeyDictionaryPage::analysisFinished);
 }
