@@ -49,7 +49,7 @@ quint64 lineStartFrom(const InputFile &file, quint64 offset)
         return 0;
     const auto buffer = std::make_unique_for_overwrite<char[]>(SearchBlockSize);
     for (quint64 position = offset - 1;;) {
-        const std::size_t got = file.read(buffer.get(), SearchBlockSize, position);
+        const std::size_t got = file.readAt(buffer.get(), SearchBlockSize, position);
         if (got == 0)
             return position;
         if (const void *feed = std::memchr(buffer.get(), '\n', got))
@@ -81,7 +81,6 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
     const auto buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
     ListLineSplitter splitter(job.input.withCounts);
     const auto sink = [&tally](const ListLine &line) { tally.add(line); };
-    const bool positional = job.file.isRegular();
     quint64 offset = range.begin;
     while (!range.end || offset < *range.end) {
         if (job.stopRequested())
@@ -89,8 +88,13 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
         const std::size_t wanted =
             range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
                       : BlockSize;
-        const std::size_t got =
-            job.file.read(buffer.get(), wanted, positional ? std::optional(offset) : std::nullopt);
+        // Nothing read: cancelled while waiting for a pipe's data.
+        const std::optional<std::size_t> read =
+            job.file.isRegular() ? job.file.readAt(buffer.get(), wanted, offset)
+                                 : job.file.readNext(buffer.get(), wanted, job.control);
+        if (!read)
+            return false;
+        const std::size_t got = *read;
         if (got == 0)
             break;
         splitter.feed(std::string_view(buffer.get(), got), sink);

@@ -74,7 +74,8 @@ struct DictionaryReport {
     long double meanLength() const; // 0 without passwords
 };
 
-// Streams the file once, split at line boundaries between two threads when it is large.
+// Streams the file once, split at line boundaries between two threads when it is large; a
+// pipe or a device is read on one thread from start to end, however long it waits for data.
 // Returns nothing when cancelled; throws FileReadError when the file cannot be opened or a
 // read fails. Any bytes are accepted: NUL bytes, invalid UTF-8 and binary files give
 // figures like any other lines.

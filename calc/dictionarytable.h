@@ -12,11 +12,10 @@
 // Six columns; the first names the row (a figure, a length, a class, a mask, a password).
 // Rows of one section leave the columns they do not use empty.
 inline constexpr int DictionaryColumnCount = 6;
-// Pixel widths; -1 marks the filler column, which takes the grid width less
-// DictionaryFillerWidth.
-inline constexpr std::array<int, DictionaryColumnCount> DictionaryColumnWidths{200, 170, 80,
-                                                                               170, 220, -1};
-inline constexpr int DictionaryFillerWidth = 852;
+// Pixel widths at eight pixels a character: counts and keyspaces are 24-character numbers,
+// as on page "a". The table is wider than the window's output area and scrolls.
+inline constexpr std::array<int, DictionaryColumnCount> DictionaryColumnWidths{200, 194, 80,
+                                                                               194, 260, 130};
 inline constexpr std::array<Bilingual, DictionaryColumnCount> DictionaryColumnHeaders{{
     {u"Показатель", u"Item"},
     {u"Количество", u"Count"},

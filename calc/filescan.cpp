@@ -2,22 +2,15 @@
 // figures and the entropy of its blocks, read once on all cores.
 #include "calc/filescan.h"
 
+#include "calc/fileinput.h"
 #include "calc/randomness.h"
 #include "calc/rangescanner.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <poll.h>
-#include <sys/stat.h>
-#include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 // Large enough to make the system calls cheap, small enough to stay in the core's cache
@@ -27,33 +20,11 @@ constexpr std::size_t BlockSize = 256 * 1024;
 constexpr quint64 ParallelFrom = 8 * 1024 * 1024;
 constexpr int MaxThreads = 8;
 constexpr quint64 PartsPerThread = 8;
-// A pipe or a device may keep us waiting for data indefinitely: the wait is cut into slices
-// this short so that Cancel is seen in time.
-constexpr int StreamWaitMilliseconds = 50;
-
-QString systemReason(int error)
-{
-    return QString::fromStdString(std::system_category().message(error));
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor() { ::close(m_fd); }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // What the reading threads of one file share.
 struct ScanJob {
-    const QString &path;
+    const InputFile &file;
     const CountControl &control;
-    int fd;
-    quint64 fileSize;
     bool randomnessSums;
     EntropyMap map;
     std::atomic<quint64> bytesRead{0};
@@ -67,54 +38,24 @@ struct ScanJob {
     }
 };
 
-// How a part of the file is read.
-enum class Access {
-    Positional, // pread at offsets: regular files
-    Sequential, // plain blocking reads: block devices
-    Stream,     // non-blocking reads when poll reports data: pipes, terminals, other devices
-};
-
 // A part of the file: [begin, end), or from begin to wherever the file ends.
 struct Range {
     quint64 begin = 0;
     std::optional<quint64> end;
-    Access access = Access::Positional;
 };
-
-// Waits until the stream has data or has ended. False when stopped first.
-bool waitForStream(const ScanJob &job)
-{
-    pollfd request{job.fd, POLLIN, 0};
-    while (!job.stopRequested()) {
-        const int ready = ::poll(&request, 1, StreamWaitMilliseconds);
-        if (ready < 0 && errno != EINTR)
-            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
-        // A pipe reports hang-up only once a writer has come and gone, so a pipe nobody has
-        // opened for writing yet keeps us waiting here rather than ending empty.
-        if (ready > 0 && (request.revents & (POLLIN | POLLHUP | POLLERR)) != 0)
-            return true;
-    }
-    return false;
-}
 
 // The next bytes at offset: their number, 0 at the end of the file, nothing when stopped.
 std::optional<std::size_t> readBlock(const ScanJob &job, const Range &range, quint8 *buffer,
                                      quint64 offset)
 {
+    if (job.stopRequested())
+        return std::nullopt;
     const std::size_t wanted =
         range.end ? static_cast<std::size_t>(std::min<quint64>(BlockSize, *range.end - offset))
                   : BlockSize;
-    for (;;) {
-        if (job.stopRequested() || (range.access == Access::Stream && !waitForStream(job)))
-            return std::nullopt;
-        const ssize_t got = range.access == Access::Positional
-                                ? ::pread(job.fd, buffer, wanted, static_cast<off_t>(offset))
-                                : ::read(job.fd, buffer, wanted);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR && errno != EAGAIN)
-            throw FileReadError(FileReadError::Stage::Read, job.path, systemReason(errno));
-    }
+    if (job.file.isRegular())
+        return job.file.readAt(buffer, wanted, offset);
+    return job.file.readNext(buffer, wanted, job.control);
 }
 
 StretchSums scanRange(ScanJob &job, const Range &range)
@@ -130,16 +71,16 @@ StretchSums scanRange(ScanJob &job, const Range &range)
         offset += *got;
         const quint64 done = job.bytesRead.fetch_add(*got, std::memory_order_relaxed) + *got;
         if (job.control.progress)
-            job.control.progress(done, job.fileSize);
+            job.control.progress(done, job.file.size());
     }
     return scanner.finish();
 }
 
 // One thread per core (or as many as asked for) for a large regular file; one for the rest,
 // read from start to end.
-int threadCount(quint64 size, Access access, int requested)
+int threadCount(const InputFile &file, int requested)
 {
-    if (access != Access::Positional || size < ParallelFrom)
+    if (!file.isRegular() || file.size() < ParallelFrom)
         return 1;
     const int wanted =
         requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
@@ -149,17 +90,17 @@ int threadCount(quint64 size, Access access, int requested)
 // Parts of whole read blocks, several for each thread; each thread takes the next part left
 // when it finishes one, so a thread slowed by other work on its core leaves more parts to the
 // others. The last part also takes whatever the file has grown by.
-std::vector<Range> splitFile(quint64 size, Access access, int threads)
+std::vector<Range> splitFile(quint64 size, int threads)
 {
     if (threads == 1)
-        return {Range{0, std::nullopt, access}};
+        return {Range{0, std::nullopt}};
     const quint64 parts = static_cast<quint64>(threads) * PartsPerThread;
     const quint64 part = std::max<quint64>(BlockSize, size / parts / BlockSize * BlockSize);
     std::vector<Range> ranges;
     quint64 begin = 0;
     for (; begin + part < size; begin += part)
-        ranges.push_back(Range{begin, begin + part, access});
-    ranges.push_back(Range{begin, std::nullopt, access});
+        ranges.push_back(Range{begin, begin + part});
+    ranges.push_back(Range{begin, std::nullopt});
     return ranges;
 }
 
@@ -233,35 +174,11 @@ quint64 EntropyMap::blockStart(std::size_t block) const
 std::optional<FileScan> scanFile(const QString &path, const FileScanOptions &options,
                                  const CountControl &control)
 {
-    const QByteArray name = QFile::encodeName(path);
-    // Without O_NONBLOCK, opening a pipe waits for a writer and Cancel could not reach it.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
-    const FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
-    if (S_ISDIR(status.st_mode))
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(EISDIR));
-    const bool regular = S_ISREG(status.st_mode);
-    const Access access = regular                   ? Access::Positional
-                          : S_ISBLK(status.st_mode) ? Access::Sequential
-                                                    : Access::Stream;
-    if (access != Access::Stream && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        throw FileReadError(FileReadError::Stage::Open, path, systemReason(errno));
-    if (regular)
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-
-    const quint64 fileSize = regular ? static_cast<quint64>(status.st_size) : 0;
-    ScanJob job{path,
-                control,
-                fd,
-                fileSize,
-                options.randomnessSums,
-                mapLayout(fileSize, options.entropyBlocks)};
-    const int threads = threadCount(fileSize, access, options.threads);
-    const std::vector<Range> ranges = splitFile(fileSize, access, threads);
+    const InputFile file(path);
+    const quint64 fileSize = file.size();
+    ScanJob job{file, control, options.randomnessSums, mapLayout(fileSize, options.entropyBlocks)};
+    const int threads = threadCount(file, options.threads);
+    const std::vector<Range> ranges = splitFile(fileSize, threads);
     std::vector<StretchSums> stretches(ranges.size());
     std::vector<std::exception_ptr> failures(ranges.size());
     std::atomic<std::size_t> nextRange{0};

@@ -17,6 +17,14 @@ constexpr long double Percent = 100.0L;
 // than" the last value shown.
 constexpr long double SmallestTailShown = 0.0001L;
 constexpr long double LargestTailShown = 0.9999L;
+// The decimals each figure is shown with.
+constexpr int EntropyDecimals = 6;
+constexpr int ChiSquareDecimals = 2;
+constexpr int TailDecimals = 2;
+constexpr int MeanDecimals = 4;
+constexpr int PiDecimals = 9;
+constexpr int PiErrorDecimals = 2;
+constexpr int CorrelationDecimals = 6;
 
 constexpr Bilingual EntropyLabel = {u"Энтропия", u"Entropy"};
 constexpr Bilingual EntropyUnit = {u"%1 бит на байт", u"%1 bits per byte"};
@@ -27,6 +35,8 @@ constexpr Bilingual ChiSquareLabel = {u"Хи-квадрат (255 степене�
 constexpr Bilingual TailLabel = {u"Случайные данные превысили бы его",
                                  u"Random data would exceed it"};
 constexpr Bilingual TailText = {u"в %1 % случаев", u"%1 % of the times"};
+constexpr char16_t TailBelowCell[] = u"< 0.01 %";
+constexpr char16_t TailAboveCell[] = u"> 99.99 %";
 constexpr Bilingual TailBelowText = {u"менее чем в 0.01 % случаев",
                                      u"less than 0.01 % of the times"};
 constexpr Bilingual TailAboveText = {u"более чем в 99.99 % случаев",
@@ -111,12 +121,57 @@ QString tailText(long double tail, Language language)
         return TailBelowText.text(language);
     if (tail > LargestTailShown)
         return TailAboveText.text(language);
-    return TailText.text(language).arg(FixText(tail * Percent, 0, 2));
+    return TailText.text(language).arg(FixText(tail * Percent, 0, TailDecimals));
 }
 
 QString percentText(long double percent, int decimals)
 {
     return FixText(percent, 0, decimals) + QStringLiteral(" %");
+}
+
+QString tailCell(long double tail)
+{
+    if (tail < SmallestTailShown)
+        return QString::fromUtf16(TailBelowCell);
+    if (tail > LargestTailShown)
+        return QString::fromUtf16(TailAboveCell);
+    return percentText(tail * Percent, TailDecimals);
+}
+
+// The figure as text(figure), or the missing mark.
+template <typename Text> QString shown(const std::optional<long double> &figure, Text &&text)
+{
+    return figure ? text(*figure) : QString::fromUtf16(Missing);
+}
+
+auto fixedDigits(int decimals)
+{
+    return [decimals](long double figure) { return FixText(figure, 0, decimals); };
+}
+
+auto percentDigits(int decimals)
+{
+    return [decimals](long double figure) { return percentText(figure, decimals); };
+}
+
+// Compression is shown in whole percent rounded down: a file never looks more compressible
+// than it is.
+QString compressionText(const RandomnessFigures &figures)
+{
+    return shown(figures.compressionPercent,
+                 [](long double value) { return percentText(std::floor(value), 0); });
+}
+
+QString correlationText(const RandomnessFigures &figures, Language language)
+{
+    if (!figures.serialCorrelation && figures.bytes >= 2)
+        return UndefinedCorrelationText.text(language);
+    return shown(figures.serialCorrelation, fixedDigits(CorrelationDecimals));
+}
+
+QString verdictCell(const RandomnessFigures &figures, Language language)
+{
+    return figures.verdict ? verdictText(*figures.verdict, language) : QString::fromUtf16(Missing);
 }
 } // namespace
 
@@ -181,36 +236,36 @@ QString verdictText(Verdict verdict, Language language)
 QList<std::pair<QString, QString>> randomnessSummary(const RandomnessFigures &figures,
                                                      Language language)
 {
-    const QString missing = QString::fromUtf16(Missing);
-    const auto shown = [&](const std::optional<long double> &figure, auto &&text) {
-        return figure ? text(*figure) : missing;
+    const auto entropyText = [language](long double bits) {
+        return EntropyUnit.text(language).arg(FixText(bits, 0, EntropyDecimals));
     };
-    const auto fixed = [](int decimals) {
-        return [decimals](long double figure) { return FixText(figure, 0, decimals); };
-    };
-
-    QString correlation = shown(figures.serialCorrelation, fixed(6));
-    if (!figures.serialCorrelation && figures.bytes >= 2)
-        correlation = UndefinedCorrelationText.text(language);
+    const auto tail = [language](long double value) { return tailText(value, language); };
     return {
-        {EntropyLabel.text(language), shown(figures.entropy,
-                                            [&](long double bits) {
-                                                return EntropyUnit.text(language).arg(
-                                                    FixText(bits, 0, 6));
-                                            })},
-        {CompressionLabel.text(language),
-         shown(figures.compressionPercent,
-               [](long double percent) { return percentText(std::floor(percent), 0); })},
-        {ChiSquareLabel.text(language), shown(figures.chiSquare, fixed(2))},
-        {TailLabel.text(language),
-         shown(figures.chiSquareTail, [&](long double tail) { return tailText(tail, language); })},
-        {MeanLabel.text(language), shown(figures.mean, fixed(4))},
-        {PiLabel.text(language), shown(figures.monteCarloPi, fixed(9))},
+        {EntropyLabel.text(language), shown(figures.entropy, entropyText)},
+        {CompressionLabel.text(language), compressionText(figures)},
+        {ChiSquareLabel.text(language), shown(figures.chiSquare, fixedDigits(ChiSquareDecimals))},
+        {TailLabel.text(language), shown(figures.chiSquareTail, tail)},
+        {MeanLabel.text(language), shown(figures.mean, fixedDigits(MeanDecimals))},
+        {PiLabel.text(language), shown(figures.monteCarloPi, fixedDigits(PiDecimals))},
         {PiErrorLabel.text(language),
-         shown(figures.monteCarloErrorPercent,
-               [](long double percent) { return percentText(percent, 2); })},
-        {CorrelationLabel.text(language), correlation},
-        {VerdictLabel.text(language),
-         figures.verdict ? verdictText(*figures.verdict, language) : missing},
+         shown(figures.monteCarloErrorPercent, percentDigits(PiErrorDecimals))},
+        {CorrelationLabel.text(language), correlationText(figures, language)},
+        {VerdictLabel.text(language), verdictCell(figures, language)},
+    };
+}
+
+QStringList randomnessCells(const RandomnessFigures &figures, Language language)
+{
+    return {
+        QString::number(figures.bytes),
+        shown(figures.entropy, fixedDigits(EntropyDecimals)),
+        compressionText(figures),
+        shown(figures.chiSquare, fixedDigits(ChiSquareDecimals)),
+        shown(figures.chiSquareTail, tailCell),
+        shown(figures.mean, fixedDigits(MeanDecimals)),
+        shown(figures.monteCarloPi, fixedDigits(PiDecimals)),
+        shown(figures.monteCarloErrorPercent, percentDigits(PiErrorDecimals)),
+        correlationText(figures, language),
+        verdictCell(figures, language),
     };
 }

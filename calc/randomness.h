@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -56,3 +57,9 @@ QString verdictText(Verdict verdict, Language language);
 // correlation of equal bytes reads "undefined".
 QList<std::pair<QString, QString>> randomnessSummary(const RandomnessFigures &figures,
                                                      Language language);
+
+// The figures as the cells of one row under RandomnessSummaryHeaders (calc/tableheaders.h),
+// after its file column: the size in bytes, then each figure rounded as the summary rounds
+// it, without its words; percentages end in " %", and the tail beyond what is shown reads
+// "< 0.01 %" or "> 99.99 %".
+QStringList randomnessCells(const RandomnessFigures &figures, Language language);

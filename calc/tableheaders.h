@@ -55,3 +55,19 @@ inline constexpr std::array<Bilingual, 3> MemeGroupHeaders{{
     {u"Группа", u"Group"},
     {u"Доля агентов", u"Share of agents"},
 }};
+
+// The command line's summary of files, one row each: the file, its size and its randomness
+// figures as randomnessCells (calc/randomness.h) gives them.
+inline constexpr std::array<Bilingual, 11> RandomnessSummaryHeaders{{
+    {u"Файл", u"File"},
+    {u"Байт", u"Bytes"},
+    {u"Энтропия, бит на байт", u"Entropy, bits per byte"},
+    {u"Сжатие", u"Compression"},
+    {u"Хи-квадрат", u"Chi-square"},
+    {u"Случайные превысили бы", u"Random would exceed"},
+    {u"Среднее", u"Mean"},
+    {u"π Монте-Карло", u"Monte Carlo π"},
+    {u"Ошибка π", u"Error of π"},
+    {u"Последовательная корреляция", u"Serial correlation"},
+    {u"Вывод", u"Verdict"},
+}};

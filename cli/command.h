@@ -52,3 +52,4 @@ Command keygenCommand();
 Command bitcoinCommand();
 Command baseCommand();
 Command md5Command();
+Command dictionaryCommand();

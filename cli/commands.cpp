@@ -4,7 +4,7 @@
 const std::vector<Command> &allCommands()
 {
     static const std::vector<Command> commands = {
-        bruteForceCommand(), trafficCommand(), growthCommand(), statsCommand(),
+        bruteForceCommand(), trafficCommand(), growthCommand(), statsCommand(), dictionaryCommand(),
         keygenCommand(),     bitcoinCommand(), baseCommand(),   md5Command(),
     };
     return commands;

@@ -22,17 +22,31 @@ bool namesSources(const Report &report)
     return report.kind == ReportKind::FileTables && report.tables.size() > 1;
 }
 
-// Every cell padded to its column's widest, the last column left as it is.
+// A row with only its first cell filled is a section title: it takes the line alone.
+bool isSectionTitle(const QStringList &row)
+{
+    return row.size() > 1 && std::all_of(row.begin() + 1, row.end(),
+                                         [](const QString &cell) { return cell.isEmpty(); });
+}
+
+// Every cell padded to its column's widest, the last column left as it is; section titles
+// widen no column.
 QString alignedRows(const QList<QStringList> &rows)
 {
     QList<qsizetype> widths;
     for (const QStringList &row : rows) {
+        if (isSectionTitle(row))
+            continue;
         widths.resize(std::max(widths.size(), row.size()));
         for (qsizetype column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], row[column].size());
     }
     QString text;
     for (const QStringList &row : rows) {
+        if (isSectionTitle(row)) {
+            text += row.front() + u'\n';
+            continue;
+        }
         QString line;
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (column > 0)

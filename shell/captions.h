@@ -22,3 +22,5 @@ const Bilingual &captionOf(const char *control);
 
 // The message for a needed field whose text gives nothing to calculate with.
 QString unreadableFieldMessage(const char *control, Language language);
+// The same for a field whose caption the language switch does not rewrite from this table.
+QString unreadableFieldMessage(const Bilingual &caption, Language language);

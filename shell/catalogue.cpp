@@ -1,10 +1,11 @@
 // Kestrune — the catalogue of methods.
 #include "shell/catalogue.h"
 
+#include "calc/dictionarytable.h"
 #include "calc/tableheaders.h"
 
-const std::array<bool, 14> MethodHasChart = {false, true,  false, false, true,  false, false,
-                                             false, false, true,  true,  false, true,  true};
+const std::array<bool, 14> MethodHasChart = {false, true,  false, true, true,  false, false,
+                                             false, false, true,  true, false, true,  true};
 
 const std::array<Bilingual, 14> MethodNames = {{
     {u"Метод расчета", u"Method of calculation"},
@@ -42,7 +43,7 @@ constexpr std::array<Bilingual, 6> headerRow(const std::array<Bilingual, N> &hea
     return row;
 }
 
-const std::array<ColumnLayout, 7> Layouts = {{
+const std::array<ColumnLayout, 8> Layouts = {{
     {3, {70, 194, Filler}, 276, headerRow(TimeTableHeaders)},
     {3, {112, 194, Filler}, 318, headerRow(ProbabilityTableHeaders)},
     {6, {40, 80, 38, 40, 100, Filler}, 310, headerRow(FileStatisticsHeaders)},
@@ -51,6 +52,8 @@ const std::array<ColumnLayout, 7> Layouts = {{
     {5, {100, 140, 140, Filler, 0}, 252, headerRow(MiningHeaders)},
     // The meme groups have headers of their own, so no other method's stand above them.
     {3, {24, 200, Filler}, 232, headerRow(MemeGroupHeaders)},
+    // Fixed widths only: no filler column.
+    {DictionaryColumnCount, DictionaryColumnWidths, 0, headerRow(DictionaryColumnHeaders)},
 }};
 } // namespace
 

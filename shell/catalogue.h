@@ -23,7 +23,8 @@ inline QChar methodLetter(int method)
     return QChar(u'a' + method - 1);
 }
 
-// A column layout of the output table. The filler column takes the grid width less filler.
+// A column layout of the output table. The filler column, where there is one, takes the grid
+// width less filler.
 struct ColumnLayout {
     int columns;
     std::array<int, 6> widths; // -1 marks the filler column
@@ -38,6 +39,7 @@ enum class LayoutKind {
     Traffic,
     Epidemic,
     Bitcoin,
-    MemeGroups
+    MemeGroups,
+    Dictionary
 };
 const ColumnLayout &columnLayout(LayoutKind kind);

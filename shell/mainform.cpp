@@ -18,6 +18,7 @@
 #include "shell/methodpage.h"
 #include "shell/outputcelldelegate.h"
 #include "shell/pagecontrol.h"
+#include "shell/pages/bruteforcepage.h"
 #include "shell/pages/pagefactory.h"
 #include "shell/qttranslations.h"
 #include "shell/settingsstore.h"
@@ -629,7 +630,14 @@ void TMainForm::raiseAlarm()
 quint32 TMainForm::outputRowColour(int row) const
 {
     const RowMarks &marks = m_state.marks;
-    if (row < RowMarks::Rows && m_pageControl1->activePageIndex() == 0 && row < marks.RowCounter)
+    const int active = m_pageControl1->activePageIndex();
+    if (row < RowMarks::Rows && active == 0 && row < marks.RowCounter)
         return marks.RowColours[static_cast<std::size_t>(row)];
-    return 0;
+    const MethodPage *activePage = page(active + 1);
+    return activePage ? activePage->rowColour(row) : 0;
+}
+
+long double TMainForm::bruteForceRate() const
+{
+    return attackRate(qobject_cast<const BruteForcePage *>(page(1))->input());
 }

@@ -42,6 +42,7 @@ public:
     SharedState &state() override { return m_state; }
     // The program's one uniform generator, seeded once from the system's entropy source.
     RandomSource &random() const override { return *m_random; }
+    long double bruteForceRate() const override;
     StringGrid *outputTable() const override { return m_stringGrid1; }
     QPlainTextEdit *textPanel() const override { return m_memo1; }
     QPlainTextEdit *hiddenMemo(int number) const override; // Memo2 .. Memo5

@@ -11,6 +11,8 @@ std::optional<LayoutKind> MethodPage::layout() const
     switch (m_method) {
     case 1:
         return LayoutKind::TimeTable;
+    case 3:
+        return LayoutKind::Dictionary;
     case 4:
         return LayoutKind::FileStatistics;
     case 5:
@@ -29,4 +31,9 @@ std::optional<LayoutKind> MethodPage::layout() const
 bool MethodPage::drawChart(QImage &)
 {
     return false;
+}
+
+quint32 MethodPage::rowColour(int) const
+{
+    return 0;
 }

@@ -28,6 +28,8 @@ public:
     // Draws the method's chart on the freshly cleared chart bitmap. Returns true when the
     // bitmap must stay alive afterwards (it is the surface of a running animation).
     virtual bool drawChart(QImage &bitmap);
+    // The background of a data row of the output table while this method is active; 0: none.
+    virtual quint32 rowColour(int row) const;
     // While true, a redraw of the strip (a resize, the splitter) only shows the kept bitmap
     // again instead of drawing anew: the bitmap is the state of a running animation.
     virtual bool keepsChart() const { return false; }

@@ -1,6 +1,6 @@
 // Kestrune — what a method page may use of the window around it: the output table, the text
-// panel, the chart strip and its redraw, the language, messages and the random source. The
-// main window implements it; page tests use a small stand-in.
+// panel, the chart strip and its redraw, the language, messages, the random source and page
+// "a"'s attack rate. The main window implements it; page tests use a small stand-in.
 #pragma once
 
 #include "format/language.h"
@@ -23,6 +23,9 @@ public:
     virtual SharedState &state() = 0;
     // The program's one uniform generator.
     virtual RandomSource &random() const = 0;
+    // Keys per second on page "a": its speed times its factor, as typed there; 0 when the
+    // speed gives no number.
+    virtual long double bruteForceRate() const = 0;
 
     // The output area: the table, the text panel and the hidden memos Memo2 .. Memo5 that
     // hold fixed texts.

@@ -1,47 +1,21 @@
-// Kestrune — "stats": how often each byte value occurs in files, as page "d" writes it.
+// Kestrune — "stats": how often each byte value occurs in files, as page "d" writes it, or one
+// line of randomness figures per file.
 #include "calc/bytecounter.h"
+#include "calc/filescan.h"
+#include "calc/randomness.h"
 #include "calc/tableheaders.h"
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/context.h"
-
-#include <QScopeGuard>
+#include "cli/filesource.h"
 
 namespace {
 const QString Sort = QStringLiteral("sort");
 const QString Encoding = QStringLiteral("encoding");
-const QString StandardInputName = QStringLiteral("-");
-// Reading the already open standard input by name also serves a file redirected into it.
-const QString StandardInputPath = QStringLiteral("/dev/stdin");
+const QString Summary = QStringLiteral("summary");
 
 constexpr Bilingual NoFiles{u"нужно имя хотя бы одного файла (- — стандартный ввод)",
                             u"name at least one FILE (- for standard input)"};
-constexpr Bilingual OpenFailed{u"не удалось открыть «%1»: %2", u"cannot open '%1': %2"};
-constexpr Bilingual ReadFailed{u"ошибка чтения «%1»: %2", u"error reading '%1': %2"};
-
-QString describe(const FileReadError &error, const QString &source, Language language)
-{
-    const Bilingual &text = error.stage() == FileReadError::Stage::Open ? OpenFailed : ReadFailed;
-    return text.text(language).arg(source, error.reason());
-}
-
-// The counts of one source; nothing when the cancel flag stopped the count.
-std::optional<ByteTally> countSource(const QString &source, const CliContext &context)
-{
-    CountControl control;
-    control.cancelRequested = context.cancelRequested;
-    if (context.progress) {
-        control.progress = [&context, &source](quint64 done, quint64 size) {
-            context.progress->advance(source, done, size);
-        };
-    }
-    const QString path = source == StandardInputName ? StandardInputPath : source;
-    const auto finishProgress = qScopeGuard([&context] {
-        if (context.progress)
-            context.progress->finish();
-    });
-    return countFileBytes(path, control);
-}
 
 ReportTable statisticsTable(const QString &source, const ByteTally &tally, bool byFrequency,
                             CharEncoding encoding, Language language)
@@ -58,30 +32,63 @@ ReportTable statisticsTable(const QString &source, const ByteTally &tally, bool 
     return table;
 }
 
-Report run(const CommandArguments &arguments, const CliContext &context)
+// One table per source; the sources that cannot be read are reported as failures.
+Report countTables(const CommandArguments &arguments, const CliContext &context)
 {
-    const QStringList sources = arguments.positional();
-    if (sources.isEmpty())
-        throw UsageError(NoFiles.text(arguments.language()));
     const bool byFrequency = arguments.isSet(Sort);
     const auto encoding = static_cast<CharEncoding>(
         choiceIndex(arguments, Encoding, arguments.valueOr(Encoding, QStringLiteral("win1251")),
                     {QStringLiteral("win1251"), QStringLiteral("koi8r")}));
-
     Report report;
     report.kind = ReportKind::FileTables;
-    for (const QString &source : sources) {
+    for (const QString &source : arguments.positional()) {
         try {
-            const std::optional<ByteTally> tally = countSource(source, context);
+            const std::optional<ByteTally> tally = readSource(source, context, countFileBytes);
             if (!tally)
                 throw Interrupted();
             report.tables.append(
                 statisticsTable(source, *tally, byFrequency, encoding, arguments.language()));
         } catch (const FileReadError &error) {
-            report.failures.append(describe(error, source, arguments.language()));
+            report.failures.append(unreadableSourceMessage(error, source, arguments.language()));
         }
     }
     return report;
+}
+
+// One table, one row per source that could be read.
+Report summaryTable(const CommandArguments &arguments, const CliContext &context)
+{
+    arguments.forbidTogether(Summary, Sort);
+    arguments.forbidTogether(Summary, Encoding);
+    const Language language = arguments.language();
+    ReportTable table;
+    table.headers = headerTexts(RandomnessSummaryHeaders, language);
+    table.numericColumns = {false, true, true, true, true, true, true, true, true, true, false};
+    Report report;
+    for (const QString &source : arguments.positional()) {
+        try {
+            const std::optional<FileScan> scan =
+                readSource(source, context, [](const QString &path, const CountControl &control) {
+                    return scanFile(path, FileScanOptions{}, control);
+                });
+            if (!scan)
+                throw Interrupted();
+            table.rows.append(QStringList{source} +
+                              randomnessCells(randomnessFigures(*scan), language));
+        } catch (const FileReadError &error) {
+            report.failures.append(unreadableSourceMessage(error, source, language));
+        }
+    }
+    report.tables.append(table);
+    return report;
+}
+
+Report run(const CommandArguments &arguments, const CliContext &context)
+{
+    if (arguments.positional().isEmpty())
+        throw UsageError(NoFiles.text(arguments.language()));
+    return arguments.isSet(Summary) ? summaryTable(arguments, context)
+                                    : countTables(arguments, context);
 }
 } // namespace
 
@@ -99,6 +106,12 @@ Command statsCommand()
              {Encoding,
               QStringLiteral("win1251|koi8r"),
               {u"Кодировка символов байтов 128–255 (по умолчанию win1251).",
-               u"The encoding of the characters of bytes 128 to 255 (default win1251)."}}},
+               u"The encoding of the characters of bytes 128 to 255 (default win1251)."}},
+             {Summary,
+              {},
+              {u"Вместо таблиц — одна строка показателей случайности на файл: энтропия, сжатие, "
+               u"хи-квадрат, среднее, π методом Монте-Карло, корреляция, вывод.",
+               u"Instead of the tables, one line of randomness figures per file: entropy, "
+               u"compression, chi-square, mean, Monte Carlo π, serial correlation, verdict."}}},
             &run};
 }

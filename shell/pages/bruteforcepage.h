@@ -26,12 +26,13 @@ public:
     // Refills the speed, factor and alphabet lists in the current language and resets their
     // texts to "1", "1" and "256".
     void Method1Set();
+    // The page's texts and states as Calculate reads them.
+    BruteForceInput input() const;
 
 private:
     void buildRateInputs();
     void buildAlphabetInputs();
     void buildModeInputs();
-    BruteForceInput input() const;
     bool timeMode() const;
     void showTable(const BruteForceInput &in);
     void writeRows(const QList<std::array<QString, 3>> &rows);

@@ -9,6 +9,7 @@
 #include "shell/backgroundwork.h"
 #include "shell/captions.h"
 #include "shell/chartstrip.h"
+#include "shell/filereadmessage.h"
 #include "shell/pagehost.h"
 #include "shell/sharedstate.h"
 #include "shell/stringgrid.h"
@@ -34,17 +35,6 @@ constexpr char16_t ChooseFileTitle[] = u"Выбор файла для подсч
 constexpr Bilingual NoFileText = {u"Укажите файл в поле «%1»", u"Name a file in the field \"%1\""};
 constexpr Bilingual HistogramCaption = {u"Гистограмма", u"Histogram"};
 constexpr Bilingual EntropyMapCaption = {u"Энтропия по смещению", u"Entropy by offset"};
-constexpr Bilingual OpenFailedText = {u"Не удалось открыть файл «%1»: %2",
-                                      u"Cannot open the file \"%1\": %2"};
-constexpr Bilingual ReadFailedText = {u"Ошибка чтения файла «%1»: %2",
-                                      u"Error reading the file \"%1\": %2"};
-
-QString describe(const FileReadError &error, Language language)
-{
-    const Bilingual &text =
-        error.stage() == FileReadError::Stage::Open ? OpenFailedText : ReadFailedText;
-    return text.text(language).arg(error.path(), error.reason()) + u'.';
-}
 
 // The figures as aligned "label  value" lines.
 QString summaryText(const RandomnessFigures &figures, Language language)
@@ -157,7 +147,7 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
                 }
                 return {};
             } catch (const FileReadError &error) {
-                return [page, message = describe(error, language)] {
+                return [page, message = fileReadMessage(error, language)] {
                     if (page)
                         page->host().showMessage(message);
                 };

@@ -1,5 +1,5 @@
 // Kestrune tests — the key-dictionary analysis of small lists worked out by hand, of a list
-// large enough to be split between threads, cancellation and file errors.
+// large enough to be split between threads and of named pipes, cancellation and file errors.
 #include "calc/dictionary.h"
 
 #include <QFile>
@@ -8,8 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 QString writeList(const QTemporaryDir &dir, const QByteArray &bytes)
@@ -29,6 +35,14 @@ DictionaryReport analyse(const QByteArray &bytes, bool withCounts)
     if (!report)
         ADD_FAILURE() << "no report";
     return report.value_or(DictionaryReport{});
+}
+
+QString makeFifo(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        ADD_FAILURE() << "cannot make a pipe at " << path.toStdString();
+    return path;
 }
 
 using Counts = std::vector<std::pair<QByteArray, quint64>>;
@@ -332,4 +346,58 @@ TEST(DictionaryAnalysis, MissingFileAndFolderFailToOpen)
             EXPECT_FALSE(error.reason().isEmpty());
         }
     }
+}
+
+// Opening a named pipe nobody writes to must not block the analysis where Cancel cannot
+// reach it, nor end it as an empty list.
+TEST(DictionaryAnalysis, PipeWithoutWriterStopsWhenCancelled)
+{
+    using namespace std::chrono_literals;
+    const QTemporaryDir dir;
+    const QString path = makeFifo(dir);
+    std::atomic<bool> cancel{false};
+    auto analysis = std::async(std::launch::async, [&] {
+        return analyseDictionary(DictionaryInput{path, false}, CountControl{&cancel, {}});
+    });
+    EXPECT_EQ(analysis.wait_for(300ms), std::future_status::timeout) << "ended without a writer";
+    cancel = true;
+    if (analysis.wait_for(1s) != std::future_status::ready) {
+        // Release the reader with an empty writer so the test can end.
+        ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "Cancel did not reach the analysis within a second";
+    }
+    EXPECT_FALSE(analysis.get());
+}
+
+// The writer comes after the reader and pauses with the pipe empty in the middle of a line;
+// the figures are those of the same list read from a file.
+TEST(DictionaryAnalysis, PipeIsAnalysedUntilTheWriterCloses)
+{
+    const QTemporaryDir dir;
+    const QString path = makeFifo(dir);
+    const QByteArray list = (CountedList + '\n').repeated(5000);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        QFile pipe(path);
+        if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const qsizetype half = list.size() / 2 + 3;
+        pipe.write(list.left(half));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        pipe.write(list.mid(half));
+    });
+    const std::optional<DictionaryReport> piped = analyseDictionary(DictionaryInput{path, true});
+    writer.join();
+    ASSERT_TRUE(piped);
+    const DictionaryReport expected = analyse(list, true);
+    EXPECT_EQ(piped->passwords, expected.passwords);
+    EXPECT_EQ(piped->passwords, 5000u * 21);
+    EXPECT_EQ(piped->emptyLines, expected.emptyLines);
+    EXPECT_EQ(piped->linesWithoutCount, expected.linesWithoutCount);
+    EXPECT_EQ(piped->distinctPasswords, expected.distinctPasswords);
+    EXPECT_EQ(piped->lengthCounts, expected.lengthCounts);
+    EXPECT_EQ(piped->classCounts, expected.classCounts);
+    EXPECT_EQ(maskRows(*piped), maskRows(expected));
+    EXPECT_EQ(counts(piped->topPasswords), counts(expected.topPasswords));
+    EXPECT_EQ(counts(piped->topBaseWords), counts(expected.topBaseWords));
 }

@@ -1,6 +1,6 @@
-// Kestrune tests — the randomness summary in both languages at its edges, and the verdict
-// at its thresholds. The figures themselves are checked against an independent computation
-// by tests/calc/randomness_check.py.
+// Kestrune tests — the randomness summary and its cells in both languages at their edges, and
+// the verdict at its thresholds. The figures themselves are checked against an independent
+// computation by tests/calc/randomness_check.py.
 #include "calc/randomness.h"
 
 #include "support/naivescan.h"
@@ -131,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeTextCase{"AlternatingBytesAreAntiCorrelated", QByteArray("abababab"), 7,
                                    u"-1.000000", u"-1.000000"}),
     [](const ::testing::TestParamInfo<EdgeTextCase> &info) { return info.param.name; });
+
+// The command line's summary row: the same rounding as the summary lines, without the words.
+TEST(RandomnessCells, SummaryValuesWithoutTheirWords)
+{
+    const auto cells = [](const QByteArray &bytes, Language language) {
+        return randomnessCells(randomnessFigures(naive::scanOf(bytes, 0)), language);
+    };
+    EXPECT_EQ(
+        cells("A", Language::Russian),
+        QStringList({"1", "0.000000", "100 %", "255.00", "48.82 %", "65.0000", QStringLiteral("—"),
+                     QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("обычные данные")}));
+    EXPECT_EQ(cells({}, Language::English),
+              QStringList({"0", QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"),
+                           QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"),
+                           QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")}));
+    EXPECT_EQ(cells(QByteArray(1000, 'z'), Language::English)[4], QStringLiteral("< 0.01 %"));
+    EXPECT_EQ(cells(QByteArray(1000, 'z'), Language::English)[8],
+              QStringLiteral("undefined (all bytes are equal)"));
+    EXPECT_EQ(cells(countingBytes, Language::English)[4], QStringLiteral("> 99.99 %"));
+    EXPECT_EQ(cells("abababab", Language::English)[8], QStringLiteral("-1.000000"));
+}
 
 struct VerdictCase {
     const char *name;

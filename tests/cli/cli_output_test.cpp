@@ -1,5 +1,6 @@
 // Kestrune tests — the command line's library: output formats, json read back, numbers in
 // cells, help on every command and the language taken from the locale.
+#include "calc/attackrates.h"
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/context.h"
@@ -41,6 +42,7 @@ class CliOutputTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void tableFormatAlignsColumns();
+    void sectionTitlesTakeTheirLineAlone();
     void severalFilesAreNamedInEveryTextFormat_data();
     void severalFilesAreNamedInEveryTextFormat();
     void cellNumbers_data();
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void textPanelCommandsGiveLines_data();
     void textPanelCommandsGiveLines();
     void everyCommandHasHelp();
+    void dictionaryHelpNamesEveryPreset();
     void versionAndProgramHelp_data();
     void versionAndProgramHelp();
     void languageFollowsTheLocale_data();
@@ -73,6 +76,25 @@ void CliOutputTest::tableFormatAlignsColumns()
              QStringLiteral("Step  Population    Last\n"
                             "1      1             x \n"
                             "10     12345678901  Время\n"));
+}
+
+// The key-dictionary table's section titles stand in its first column with the others empty.
+void CliOutputTest::sectionTitlesTakeTheirLineAlone()
+{
+    const Report report{ReportKind::Table,
+                        {{{},
+                          {QStringLiteral("Item"), QStringLiteral("Count")},
+                          {{QStringLiteral("Most common passwords"), QString()},
+                           {QStringLiteral("123456"), QStringLiteral(" 3")},
+                           {QString(), QString()}},
+                          {false, true}}},
+                        {},
+                        {}};
+    QCOMPARE(QString::fromUtf8(renderReport(report, OutputFormat::Table, Language::English)),
+             QStringLiteral("Item    Count\n"
+                            "Most common passwords\n"
+                            "123456   3\n"
+                            "\n"));
 }
 
 void CliOutputTest::severalFilesAreNamedInEveryTextFormat_data()
@@ -236,6 +258,18 @@ void CliOutputTest::everyCommandHasHelp()
                 QVERIFY2(text.contains(QStringLiteral("--") + option.name),
                          qPrintable(option.name));
         }
+    }
+}
+
+void CliOutputTest::dictionaryHelpNamesEveryPreset()
+{
+    for (const QString &language : {QStringLiteral("ru"), QStringLiteral("en")}) {
+        const QString help =
+            QString::fromUtf8(run({QStringLiteral("dictionary"), QStringLiteral("--help"),
+                                   QStringLiteral("--lang"), language})
+                                  .output);
+        for (const AttackRatePreset &preset : AttackRatePresets)
+            QVERIFY2(help.contains(QString::fromLatin1(preset.key)), preset.key);
     }
 }
 

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void failedCalculationExitsWithOne();
     void readsStandardInput();
     void unreadableFileFailsAndTheOthersAreReported();
+    void summaryHasOneRowPerFile();
+    void dictionaryReadsStandardInput();
     void masterKeyComesFromStandardInput();
     void closedPipeEndsQuietly();
     void interruptStopsALongCount();
@@ -174,6 +176,23 @@ void CliProcessTest::badCommandLinesNameTheOption_data()
     QTest::newRow("text in two arguments") << QStringList{"md5", "two", "words"}
                                            << "kestrune-cli: give one TEXT (quote a text with "
                                               "blanks)";
+    QTest::newRow("summary with sorting")
+        << QStringList{"stats", "-", "--summary", "--sort"}
+        << "kestrune-cli: --summary and --sort exclude each other";
+    QTest::newRow("dictionary without a file")
+        << QStringList{"dictionary", "--counts"}
+        << "kestrune-cli: name one FILE (- for standard input)";
+    QTest::newRow("two dictionaries") << QStringList{"dictionary", "a.txt", "b.txt"}
+                                      << "kestrune-cli: name one FILE (- for standard input)";
+    QTest::newRow("rate and preset")
+        << QStringList{"dictionary", "-", "--rate", "1000", "--preset", "md5"}
+        << "kestrune-cli: --rate and --preset exclude each other";
+    QTest::newRow("rate of zero") << QStringList{"dictionary", "-", "--rate", "0"}
+                                  << "kestrune-cli: --rate: '0' is not a number above zero";
+    QTest::newRow("unknown preset")
+        << QStringList{"dictionary", "-", "--preset", "SHA3"}
+        << "kestrune-cli: --preset: 'SHA3' is not one of: ntlm, md5, sha1, sha256, netntlmv2, "
+           "sha512, pbkdf2-sha256, wpa2, bcrypt";
     QTest::newRow("message in Russian") << QStringList{"--lang", "ru", "traffic", "--unit", "MB"}
                                         << "kestrune-cli: --speed: не задан";
 }
@@ -243,6 +262,92 @@ void CliProcessTest::unreadableFileFailsAndTheOthersAreReported()
     QCOMPARE(records.value(0), QByteArray("Dec,Bin,Hex,Sym,Quantity,Probability\r"));
     QCOMPARE(records.value(121), QByteArray("120,\" 01111000\",\" 78\",\" x\",\" 1\",\" "
                                             "1.00000000000000\"\r"));
+}
+
+// Figures worked out by hand: "abracadabra" has a five times, b and r twice, c and d once.
+void CliProcessTest::summaryHasOneRowPerFile()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("same.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("cccc");
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("missing.bin"));
+
+    const Finished finished =
+        runProgram({"stats", "-", missing, path, "--summary", "--format", "json", "--lang", "en"},
+                   "abracadabra");
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 1);
+    QCOMPARE(
+        finished.errors,
+        QStringLiteral("kestrune-cli: cannot open '%1': No such file or directory\n").arg(missing));
+    const QJsonObject table = json(finished);
+    const QJsonArray columns = table.value(QStringLiteral("columns")).toArray();
+    QCOMPARE(columns.size(), 11);
+    QCOMPARE(columns[0].toString(), QStringLiteral("File"));
+    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 2);
+    const auto cell = [&rows](int row, int column) {
+        return rows[row].toArray()[column].toObject();
+    };
+    QCOMPARE(cell(0, 0).value(QStringLiteral("text")).toString(), QStringLiteral("-"));
+    QCOMPARE(cell(0, 1).value(QStringLiteral("number")), QJsonValue(11));
+    QCOMPARE(cell(0, 2).value(QStringLiteral("number")), QJsonValue(2.040373));
+    QCOMPARE(cell(0, 6).value(QStringLiteral("number")), QJsonValue(100.7273));
+    QCOMPARE(cell(1, 0).value(QStringLiteral("text")).toString(), path);
+    QCOMPARE(cell(1, 2).value(QStringLiteral("text")).toString(), QStringLiteral("0.000000"));
+    QCOMPARE(cell(1, 3).value(QStringLiteral("text")).toString(), QStringLiteral("100 %"));
+    QCOMPARE(cell(1, 3).value(QStringLiteral("number")), QJsonValue(100));
+    QCOMPARE(cell(1, 5).value(QStringLiteral("text")).toString(), QStringLiteral("< 0.01 %"));
+    QVERIFY(!cell(1, 5).contains(QStringLiteral("number")));
+    // All bytes equal: no correlation. Where a figure is a word or a bound, no number.
+    QCOMPARE(cell(1, 9).value(QStringLiteral("text")).toString(),
+             QStringLiteral("undefined (all bytes are equal)"));
+    QVERIFY(!cell(1, 9).contains(QStringLiteral("number")));
+    QCOMPARE(cell(1, 10).value(QStringLiteral("text")).toString(),
+             QStringLiteral("structured data"));
+}
+
+// Three passwords from a pipe: the totals and the first mask, whose 10^6 keys take 1000 s
+// at the typed rate; a file that cannot be read fails the run.
+void CliProcessTest::dictionaryReadsStandardInput()
+{
+    const Finished finished =
+        runProgram({"dictionary", "-", "--rate", "1 000", "--format", "json", "--lang", "en"},
+                   "password\r\npassword\n123456");
+    QVERIFY(!finished.crashed);
+    QCOMPARE(finished.exitStatus, 0);
+    QCOMPARE(finished.errors, QString());
+    const QJsonObject table = json(finished);
+    QCOMPARE(table.value(QStringLiteral("file")).toString(), QStringLiteral("-"));
+    QList<QStringList> rows;
+    for (const QJsonValue &row : table.value(QStringLiteral("rows")).toArray()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells.append(cell.toObject().value(QStringLiteral("text")).toString().trimmed());
+        rows.append(cells);
+    }
+    const auto named = [&rows](const QString &name) {
+        for (const QStringList &row : rows) {
+            if (row.value(0) == name)
+                return row;
+        }
+        return QStringList();
+    };
+    QCOMPARE(named(QStringLiteral("Passwords")).value(1), QStringLiteral("3"));
+    QCOMPARE(named(QStringLiteral("Distinct passwords")).value(1), QStringLiteral("2"));
+    const QStringList digits = named(QStringLiteral("?d?d?d?d?d?d"));
+    QCOMPARE(digits.value(1), QStringLiteral("1"));
+    QCOMPARE(digits.value(3), QStringLiteral("1 000 000"));
+    QCOMPARE(digits.value(4), QStringLiteral("00:16:40"));
+
+    const Finished missing = runProgram({"dictionary", "/nonexistent/list.txt", "--lang", "en"});
+    QCOMPARE(missing.exitStatus, 1);
+    QCOMPARE(missing.output, QByteArray());
+    QCOMPARE(missing.errors, QStringLiteral("kestrune-cli: cannot open '/nonexistent/list.txt': "
+                                            "No such file or directory\n"));
 }
 
 void CliProcessTest::masterKeyComesFromStandardInput()

@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/context.h"
 #include "shell/pages/filestatisticspage.h"
+#include "shell/pages/keydictionarypage.h"
 #include "shell/stringgrid.h"
 #include "support/scriptedrandom.h"
 
@@ -23,6 +24,7 @@
 
 namespace {
 constexpr int BruteForceTab = 0;
+constexpr int DictionaryTab = 2;
 constexpr int FileTab = 3;
 constexpr int TrafficTab = 4;
 constexpr int GrowthTab = 5;
@@ -179,6 +181,8 @@ private Q_SLOTS:
     void tablesMatchTheWindow();
     void fileStatisticsMatchTheWindow_data();
     void fileStatisticsMatchTheWindow();
+    void dictionaryMatchesTheWindow_data();
+    void dictionaryMatchesTheWindow();
     void keyBlocksMatchTheWindow_data();
     void keyBlocksMatchTheWindow();
     void keySeedSourcesMatchTheWindow_data();
@@ -309,6 +313,49 @@ void CliCrossCheckTest::fileStatisticsMatchTheWindow()
     QCOMPARE(files.size(), 1);
     QCOMPARE(files[0].toObject().value(QStringLiteral("file")).toString(), path);
     compareWithWindow(*form, files[0].toObject());
+}
+
+// The sample of a leaked list with counts, read as it is or as plain lines (then every line
+// holds a blank and a count), and a list with repeats, CRLF and bytes that are not UTF-8.
+void CliCrossCheckTest::dictionaryMatchesTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("list"); // empty: the sample with counts
+    QTest::addColumn<QStringList>("windowFields");
+    QTest::addColumn<QStringList>("cliOptions");
+    const QByteArray plain = "password\r\npassword\nPassword1\n\n123456\n\xff\xfe"
+                             "ab\nabc123\n123456";
+    QTest::newRow("counted sample at the start rate ru")
+        << "ru" << QByteArray() << QStringList{"CheckBox23=1"} << QStringList{"--counts"};
+    QTest::newRow("counted sample with a preset en")
+        << "en" << QByteArray() << QStringList{"CheckBox23=1", "ComboBox22=NTLM"}
+        << QStringList{"--counts", "--preset", "ntlm"};
+    QTest::newRow("sample as plain lines at a typed rate en")
+        << "en" << QByteArray() << QStringList{"ComboBox22=1 000 000"}
+        << QStringList{"--rate", "1 000 000"};
+    QTest::newRow("plain list with a slow preset ru")
+        << "ru" << plain << QStringList{"ComboBox22=bcrypt, стоимость 5"}
+        << QStringList{"--preset", "bcrypt"};
+}
+
+void CliCrossCheckTest::dictionaryMatchesTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, windowFields);
+    QFETCH(QStringList, cliOptions);
+    const QTemporaryDir dir;
+    const QString path = list.isEmpty()
+                             ? QStringLiteral(KESTRUNE_TEST_DATA "/rockyou-sample-withcount.txt")
+                             : writeFile(dir, list);
+    const auto form = preparedForm(language, DictionaryTab,
+                                   windowFields + QStringList{QStringLiteral("StrFile2=") + path});
+    QSignalSpy finished(qobject_cast<KeyDictionaryPage *>(form->page(3)),
+                        &KeyDictionaryPage::analysisFinished);
+    pressCalculate(*form);
+    QVERIFY(finished.wait(AnalysisWaitMilliseconds));
+    compareWithWindow(
+        *form, cliJson(QStringList{QStringLiteral("dictionary"), path} + cliOptions, language));
 }
 
 void CliCrossCheckTest::keyBlocksMatchTheWindow_data()

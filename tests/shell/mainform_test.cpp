@@ -188,9 +188,9 @@ void MainFormTest::numberTableLayoutSurvivesMethodsWithoutLayout()
     const auto form = makeShownForm();
     clickTab(*form, 10);
     pressCalculate(*form);
-    clickTab(*form, 2);
+    clickTab(*form, 1); // the common passwords: no table layout of their own
     StringGrid *table = outputTable(*form);
-    QVERIFY(table->isVisible());
+    QVERIFY(!table->isVisible());
     QCOMPARE(table->colCount(), 37);
     QCOMPARE(table->colWidth(1), 100);
     QCOMPARE(table->cell(1, 0), QStringLiteral("2"));

@@ -1,5 +1,5 @@
 // Kestrune tests — pages "b", "c" and "l": the password list, the key dictionary's message
-// and the fixed text of the alarm state.
+// without a file and its file dialog, and the fixed text of the alarm state.
 #include "support/formfixture.h"
 
 #include "shell/chartstrip.h"
@@ -29,8 +29,8 @@ private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
 
     void passwordListReplacesTheTextEveryTime();
-    void keyDictionaryOnlyReports_data();
-    void keyDictionaryOnlyReports();
+    void keyDictionaryWithoutFileOnlyReports_data();
+    void keyDictionaryWithoutFileOnlyReports();
     void cancelledDialogKeepsTheChosenName();
     void fixedTextWaitsForTheAlarm();
     void alarmRowShowsTheFixedText();
@@ -53,29 +53,23 @@ void TextPagesTest::passwordListReplacesTheTextEveryTime()
     }
 }
 
-void TextPagesTest::keyDictionaryOnlyReports_data()
+// The analysis itself is tested in keydictionarypage_test.
+void TextPagesTest::keyDictionaryWithoutFileOnlyReports_data()
 {
-    QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
-    const QString valid = QCoreApplication::applicationFilePath(); // exists and is readable
-    QTest::newRow("empty name") << QString() << false << "Метод расчета в разработке.";
-    QTest::newRow("missing file") << "/nonexistent/keys.txt" << false
-                                  << "Метод расчета в разработке.";
-    QTest::newRow("valid file") << valid << false << "Метод расчета в разработке.";
-    QTest::newRow("english") << valid << true << "Method of calculation is not present.";
+    QTest::newRow("russian") << false << "Метод расчета в разработке.";
+    QTest::newRow("english") << true << "Method of calculation is not present.";
 }
 
-void TextPagesTest::keyDictionaryOnlyReports()
+void TextPagesTest::keyDictionaryWithoutFileOnlyReports()
 {
-    QFETCH(QString, fileName);
     QFETCH(bool, english);
     QFETCH(QString, message);
     const auto form = makeShownForm();
     if (english)
         form->setLanguage(Language::English);
     clickTab(*form, KeyDictionaryTab);
-    form->findChild<QLineEdit *>(QStringLiteral("StrFile2"))->setText(fileName);
     Messages::takeRecorded();
     pressCalculate(*form);
     QCOMPARE(Messages::takeRecorded(), QStringList{message});

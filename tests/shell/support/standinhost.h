@@ -22,6 +22,7 @@ public:
     Language language() const override { return m_state.LangIndex; }
     SharedState &state() override { return m_state; }
     RandomSource &random() const override { return *m_random; }
+    long double bruteForceRate() const override { return pageARate; }
     StringGrid *outputTable() const override { return m_table; }
     QPlainTextEdit *textPanel() const override { return m_textPanel; }
     QPlainTextEdit *hiddenMemo(int number) const override;
@@ -46,6 +47,7 @@ public:
     QStringList fileTitles; // the titles chooseFile was asked with
     QString nextFile;       // what chooseFile answers
     int alarms = 0;
+    long double pageARate = 0; // what bruteForceRate answers
 
 private:
     SharedState m_state;
