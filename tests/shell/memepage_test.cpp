@@ -4,8 +4,11 @@
 #include "calc/meme.h"
 #include "calc/random.h"
 #include "shell/chartstrip.h"
+#include "shell/gridmodel.h"
 #include "shell/pagecontrol.h"
+#include "shell/pages/memepage.h"
 #include "shell/stringgrid.h"
+#include "support/splitmixrandom.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -72,6 +75,7 @@ private Q_SLOTS:
 
     void calculateDrawsTheFieldAndStartsTheTimer();
     void framesFillTheGroupTable();
+    void framesShowTheSimulationPixelForPixel();
     void stopKeepsTheLastFrame();
     void resizeOnlyRedraws();
     void methodChangeStopsTheAnimationForGood();
@@ -110,6 +114,38 @@ void MemePageTest::framesFillTheGroupTable()
     QCOMPARE(table->cell(0, 1), QString());
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Группа"));
     QCOMPARE(table->colCount(), 3);
+}
+
+// The strip shows each frame exactly as the simulation draws it on a bitmap of its own, and
+// the table that frame's counts: nothing on the way from the step to the screen alters it.
+void MemePageTest::framesShowTheSimulationPixelForPixel()
+{
+    constexpr quint64 Seed = 77;
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<SplitMixRandom>(Seed));
+    clickTab(*form, MemeTab);
+    // Calculate in code, with no event processed until the timer is stopped: the test runs
+    // every frame itself.
+    form->BitBtn1Click();
+    form->frameTimer()->stop();
+    auto *page = static_cast<MemePage *>(form->page(MemeTab + 1));
+
+    SplitMixRandom random(Seed);
+    Meme::Simulation simulation;
+    QImage expected(form->chartStrip()->size(), QImage::Format_RGB32);
+    simulation.PrintPoligon(expected, random, Language::Russian);
+    QCOMPARE(form->chartStrip()->picture(), expected);
+    for (int frame = 1; frame <= 25; ++frame) {
+        page->Timer2Timer();
+        QCoreApplication::processEvents();
+        const Meme::FrameResult counts = simulation.ShowPoligon(expected, random);
+        QVERIFY2(form->chartStrip()->picture() == expected, qPrintable(QString::number(frame)));
+        for (int group = 1; group <= Meme::GroupCount; ++group) {
+            QCOMPARE(outputTable(*form)->grid()->shownCell(2, group),
+                     Meme::groupFigure(counts.groupCounts[static_cast<std::size_t>(group)],
+                                       simulation.agentCount()));
+        }
+    }
 }
 
 void MemePageTest::stopKeepsTheLastFrame()
