@@ -115,7 +115,8 @@ void BM_PageFrame(benchmark::State &state)
     state.counters["table_paints"] = tablePaints.paints() / frames;
     state.counters["table_px"] = tablePaints.pixels() / frames;
     const QSize strip = form.chartStrip()->size();
-    state.SetLabel(QStringLiteral("strip %1 x %2").arg(strip.width()).arg(strip.height()).toStdString());
+    state.SetLabel(
+        QStringLiteral("strip %1 x %2").arg(strip.width()).arg(strip.height()).toStdString());
 }
 BENCHMARK(BM_PageFrame)->Arg(4000)->Arg(65534)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

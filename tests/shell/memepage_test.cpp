@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -34,6 +35,26 @@ public:
 
 private:
     std::function<quint32(quint32)> m_answer;
+};
+
+// Adds up the regions a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget *watched, QRegion &painted) : QObject(watched), m_painted(painted)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &m_painted;
 };
 
 QList<double> tableFigures(const TMainForm &form)
@@ -76,6 +97,7 @@ private Q_SLOTS:
     void calculateDrawsTheFieldAndStartsTheTimer();
     void framesFillTheGroupTable();
     void framesShowTheSimulationPixelForPixel();
+    void framesDrawInPlaceAndRepaintOnlyNewFigures();
     void stopKeepsTheLastFrame();
     void resizeOnlyRedraws();
     void methodChangeStopsTheAnimationForGood();
@@ -146,6 +168,37 @@ void MemePageTest::framesShowTheSimulationPixelForPixel()
                                        simulation.agentCount()));
         }
     }
+}
+
+// A frame draws on the bitmap the strip showed last, without copying it, and of the table
+// only the figures that changed are repainted: the group names stay as they are.
+void MemePageTest::framesDrawInPlaceAndRepaintOnlyNewFigures()
+{
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<SplitMixRandom>(5));
+    clickTab(*form, MemeTab);
+    form->BitBtn1Click();
+    form->frameTimer()->stop();
+    auto *page = static_cast<MemePage *>(form->page(MemeTab + 1));
+    // The first frame lays out the table's rows anew, which repaints all of it.
+    page->Timer2Timer();
+    QTest::qWait(20);
+    const uchar *pixels = form->chartStrip()->picture().constBits();
+    QCOMPARE(form->chartBitmap().constBits(), pixels);
+
+    StringGrid *table = outputTable(*form);
+    QRegion figures;
+    for (int group = 1; group <= Meme::GroupCount; ++group)
+        figures += table->visualRect(table->model()->index(group, 2));
+    QRegion painted;
+    PaintRecorder tablePaints(table->viewport(), painted);
+    for (int frame = 0; frame < 10; ++frame) {
+        page->Timer2Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->chartStrip()->picture().constBits(), pixels);
+    }
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.subtracted(figures), QRegion());
 }
 
 void MemePageTest::stopKeepsTheLastFrame()
