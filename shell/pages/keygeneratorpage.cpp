@@ -17,12 +17,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <initializer_list>
 
@@ -65,7 +67,7 @@ constexpr qint64 AtOnceCharacters = 600'000;
 // the window's events handled between them.
 constexpr int SliceMilliseconds = 15;
 // Lines are added this many characters at a time within a slice, whole lines each time.
-constexpr qsizetype WriteStep = 64 * 1024;
+constexpr qsizetype WriteStep = 16 * 1024;
 
 // The start caption of a control whose caption the language switch rewrites.
 QString designCaption(const char *control)
@@ -273,6 +275,8 @@ void KeyGeneratorPage::showBlock(const QString &text)
 {
     stopWriting();
     QPlainTextEdit *panel = host().textPanel();
+    if (panel->document()->characterCount() > AtOnceCharacters)
+        emptyTextPanel();
     if (text.size() <= AtOnceCharacters) {
         panel->setPlainText(text);
         Q_EMIT blockShown();
@@ -283,6 +287,23 @@ void KeyGeneratorPage::showBlock(const QString &text)
     m_unwritten = text;
     m_written = 0;
     m_writer->start();
+}
+
+// Taking a million lines apart holds the window still as long as building them: the panel
+// gets an empty document at once, and the old one is deleted on a thread of its own.
+void KeyGeneratorPage::emptyTextPanel()
+{
+    QPlainTextEdit *panel = host().textPanel();
+    QTextDocument *old = panel->document();
+    auto *empty = new QTextDocument(panel);
+    empty->setDocumentLayout(new QPlainTextDocumentLayout(empty));
+    empty->setDefaultFont(panel->font());
+    old->setParent(nullptr); // or the panel would delete it right here
+    panel->setDocument(empty);
+    QThread *disposal = QThread::create([old] { delete old; });
+    old->moveToThread(disposal);
+    connect(disposal, &QThread::finished, disposal, &QObject::deleteLater);
+    disposal->start();
 }
 
 void KeyGeneratorPage::writeNextSlice()

@@ -53,6 +53,7 @@ private:
     void setSeedText(const QString &text);
     void makeInBackground(const KeyBlockSettings &chosen, const QString &start);
     void showBlock(const QString &text);
+    void emptyTextPanel();
     void writeNextSlice();
     void stopWriting();
 

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void cancelKeepsThePreviousKeysAndChain();
     void lateBlockStaysOutOfAnotherMethodsPanel();
     void panelSkipsShapingWithTheSamePixels();
+    void blockAfterALargeOneLooksLikeTheFirst();
 };
 
 void KeyGeneratorTest::startsWithTheDefaultDigestAndChain()
@@ -374,6 +375,31 @@ void KeyGeneratorTest::panelSkipsShapingWithTheSamePixels()
     shaped.setStyleStrategy(QFont::PreferDefault);
     panel->setFont(shaped);
     QCOMPARE(panel->viewport()->grab().toImage(), unshaped);
+}
+
+// A large block is taken out of the panel by giving it a new document: the next block must
+// look exactly as in a panel that never held one.
+void KeyGeneratorTest::blockAfterALargeOneLooksLikeTheFirst()
+{
+    const auto fresh = makeShownForm();
+    clickTab(*fresh, KeyGeneratorTab);
+    pressCalculate(*fresh);
+    QCoreApplication::processEvents();
+    const QImage first = fresh->textPanel()->viewport()->grab().toImage();
+
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    QComboBox *amount = combo(*form, "ComboBox5");
+    amount->setEditText(QString::number(LargeAmount));
+    QSignalSpy shown(keyPage(*form), &KeyGeneratorPage::blockShown);
+    pressCalculate(*form);
+    QVERIFY(shown.wait(WaitMilliseconds));
+    amount->setEditText(QStringLiteral("50"));
+    combo(*form, "ComboBox3")->setEditText(QStringLiteral("3"));
+    pressCalculate(*form);
+    QCOMPARE(memoLines(*form), memoLines(*fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->textPanel()->viewport()->grab().toImage(), first);
 }
 
 QTEST_MAIN(KeyGeneratorTest)
