@@ -1,6 +1,7 @@
 // Kestrune benchmarks — the key generator: the MD5 chain's digest rate, and the largest block
 // the page's lists offer (1024 keys of 512 characters, 131072 digests) from Calculate until
 // the text stands in the text panel.
+#include "calc/bytecounter.h"
 #include "calc/keygen.h"
 #include "calc/md5.h"
 #include "shell/mainform.h"
@@ -40,6 +41,19 @@ void BM_LargestBlockComputed(benchmark::State &state)
         benchmark::DoNotOptimize(keyBlock(settings, u"7CD22C2576E4EE3CEA1B626C945B3D", chain));
 }
 BENCHMARK(BM_LargestBlockComputed)->Unit(benchmark::kMillisecond);
+
+void BM_LargestBlockText(benchmark::State &state)
+{
+    KeyBlockSettings settings;
+    settings.keyLength = 512;
+    settings.amount = 1024;
+    settings.columns = 1;
+    KeyChain chain;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            keyBlockText(settings, u"7CD22C2576E4EE3CEA1B626C945B3D", chain, {}));
+}
+BENCHMARK(BM_LargestBlockText)->Unit(benchmark::kMillisecond);
 
 void BM_LargestBlockCalculateToTextPanel(benchmark::State &state)
 {

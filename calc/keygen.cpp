@@ -3,10 +3,12 @@
 
 #include "format/numbers.h"
 
+#include "calc/bytecounter.h"
 #include "calc/codepages.h"
 #include "format/errors.h"
 
 #include <array>
+#include <charconv>
 
 namespace {
 constexpr char AlphabetText[] = "0123456789"                 // positions 1-10
@@ -66,10 +68,19 @@ void append(QByteArray &alphabet, Stretch stretch)
     alphabet.append(KeyAlphabet.sliced(stretch.first - 1, stretch.last - stretch.first + 1));
 }
 
-QString numberText(int number)
+// A key's number, right-aligned to three places and followed by a full stop.
+void appendNumber(QString &out, int number)
 {
-    return QString::number(number).rightJustified(NumberWidth, u' ') + u'.';
+    char digits[LongestNumberText];
+    const auto length = std::to_chars(std::begin(digits), std::end(digits), number).ptr - digits;
+    if (length < NumberWidth)
+        out.resize(out.size() + NumberWidth - length, u' ');
+    out += QLatin1String(digits, length);
+    out += u'.';
 }
+
+// How many lines go between two progress reports.
+constexpr int ProgressLines = 256;
 } // namespace
 
 const QByteArrayView KeyAlphabet{AlphabetText, sizeof AlphabetText - 1};
@@ -112,9 +123,18 @@ void KeyChain::restart(QStringView start)
 
 QString KeyChain::makeKey(int length, QByteArrayView alphabet)
 {
+    QString key;
+    appendKey(key, length, alphabet);
+    return key;
+}
+
+void KeyChain::appendKey(QString &out, int length, QByteArrayView alphabet)
+{
     const auto count = static_cast<quint32>(alphabet.size());
-    QString key(std::max(length, 0), Qt::Uninitialized);
-    for (QChar &character : key) {
+    const qsizetype first = out.size();
+    out.resize(first + std::max(length, 0));
+    QChar *character = out.data() + first;
+    for (int written = 0; written < length; ++written, ++character) {
         // Positions past the end of a short start read as 0, like a digit that is not one.
         quint32 group = 0;
         for (int digit = 0; digit < GroupDigits; ++digit) {
@@ -129,16 +149,12 @@ QString KeyChain::makeKey(int length, QByteArrayView alphabet)
         }
         // group * count / 65535 to the nearest whole number; 65535 is odd, so never a half.
         const quint32 index = (2 * group * count + GroupMaximum) / (2 * GroupMaximum);
-        character = QLatin1Char(alphabet[std::max(index, 1u) - 1]);
+        *character = QLatin1Char(alphabet[std::max(index, 1u) - 1]);
     }
-    return key;
 }
 
-QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, KeyChain &chain)
+KeyBlockShape keyBlockShape(const KeyBlockSettings &settings)
 {
-    const QByteArray alphabet = workingAlphabet(settings.groups);
-    if (alphabet.isEmpty())
-        return {};
     const int columns = settings.columns;
     if (columns < 1)
         throw CalculationError(ColumnsRefused.text(settings.language).toStdString());
@@ -147,31 +163,53 @@ QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, K
     if (amount % columns > 0)
         amount += columns - amount % columns;
     const int rows = static_cast<int>(std::max<qint64>(amount / columns, 0));
-    const int spaces = std::max(settings.spaces, 0);
-    const qint64 keyWidth = qint64{std::max(settings.keyLength, 0)} + spaces + LongestNumberText;
+    const qint64 keyWidth =
+        qint64{std::max(settings.keyLength, 0)} + std::max(settings.spaces, 0) + LongestNumberText;
     if (const qint64 mostKeys = BlockCharacterLimit / keyWidth; qint64{rows} * columns > mostKeys) {
         const QString most = Chislo(21, static_cast<long double>(mostKeys)).trimmed();
         throw CalculationError(BlockTooLarge.text(settings.language).arg(most).toStdString());
     }
-    const QString separator(spaces, u' ');
+    // Each line: a blank, its keys and a line break.
+    return {rows, columns, qint64{rows} * (2 + columns * keyWidth)};
+}
+
+QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, KeyChain &chain)
+{
+    const QString text = *keyBlockText(settings, chainStart, chain, CountControl{});
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+std::optional<QString> keyBlockText(const KeyBlockSettings &settings, QStringView chainStart,
+                                    KeyChain &chain, const CountControl &control)
+{
+    const QByteArray alphabet = workingAlphabet(settings.groups);
+    if (alphabet.isEmpty())
+        return QString();
+    const KeyBlockShape shape = keyBlockShape(settings);
+    const int spaces = std::max(settings.spaces, 0);
 
     chain.restart(chainStart);
-    QStringList lines;
-    lines.reserve(rows);
+    QString text;
+    text.reserve(shape.characters);
     int runningNumber = 1;
-    for (int row = 1; row <= rows; ++row) {
-        QString line(1, u' ');
-        for (int column = 1; column <= columns; ++column) {
+    for (int row = 1; row <= shape.rows; ++row) {
+        if (control.cancelRequested && control.cancelRequested->load(std::memory_order_relaxed))
+            return std::nullopt;
+        if (row > 1)
+            text += u'\n';
+        text += u' ';
+        for (int column = 1; column <= shape.columns; ++column) {
             if (settings.numbering) {
-                const int number = settings.downwards ? row + (column - 1) * rows : runningNumber++;
-                line += numberText(number);
+                appendNumber(text, settings.downwards ? row + (column - 1) * shape.rows
+                                                      : runningNumber++);
             }
-            line += chain.makeKey(settings.keyLength, alphabet);
-            line += separator;
+            chain.appendKey(text, settings.keyLength, alphabet);
+            text.resize(text.size() + spaces, u' ');
         }
-        lines.append(line);
+        if (control.progress && (row % ProgressLines == 0 || row == shape.rows))
+            control.progress(static_cast<quint64>(row), static_cast<quint64>(shape.rows));
     }
-    return lines;
+    return text;
 }
 
 std::optional<int> columnLimit(int keyLength, int spaces)

@@ -12,6 +12,8 @@
 #include <QStringView>
 #include <optional>
 
+struct CountControl;
+
 // The 83 characters every character group is a stretch of.
 extern const QByteArrayView KeyAlphabet;
 
@@ -41,6 +43,8 @@ public:
     void restart(QStringView start);
     // One key of length characters drawn from alphabet (which must not be empty).
     QString makeKey(int length, QByteArrayView alphabet);
+    // The same key written at the end of out.
+    void appendKey(QString &out, int length, QByteArrayView alphabet);
 
     QByteArrayView link() const { return {m_link, m_linkLength}; }
     // 1, 5, 9 or 13: where the next group starts.
@@ -65,10 +69,25 @@ struct KeyBlockSettings {
     Language language = Language::Russian;
 };
 
+// How large the block of these settings is, known before any key is cut.
+struct KeyBlockShape {
+    int rows = 0;
+    int columns = 0;
+    qint64 characters = 0; // the most its text can hold, line breaks included
+};
+
+// Throws CalculationError for a column count below 1 and for a block of more than
+// 16 Mi characters, which is more than thirty times the largest block the lists offer.
+KeyBlockShape keyBlockShape(const KeyBlockSettings &settings);
+
 // The lines of the block, drawn from chain restarted at chainStart. No lines when no group
-// is checked or the amount is below one line. Throws CalculationError for a column count
-// below 1.
+// is checked or the amount is below one line. Throws what keyBlockShape throws.
 QStringList keyBlock(const KeyBlockSettings &settings, QStringView chainStart, KeyChain &chain);
+
+// The same lines as one text, separated by line breaks, written without a list in between.
+// Reports the lines written through control; gives nothing once control asks to stop.
+std::optional<QString> keyBlockText(const KeyBlockSettings &settings, QStringView chainStart,
+                                    KeyChain &chain, const CountControl &control);
 
 // The most keys of keyLength with spaces blanks that fit a 1024-character line, at least 1;
 // nothing when spaces and key length leave no positive width to divide by.

@@ -17,9 +17,16 @@ void ChartStrip::setPicture(const QImage &image)
     update();
 }
 
+void ChartStrip::releasePicture()
+{
+    m_picture = QImage();
+}
+
 void ChartStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(Colours::ButtonFace));
+    // Only what the picture leaves uncovered gets the background: every pixel is set once.
+    for (const QRect &uncovered : QRegion(rect()).subtracted(m_picture.rect()))
+        painter.fillRect(uncovered, QColor::fromRgb(Colours::ButtonFace));
     painter.drawImage(0, 0, m_picture);
 }

@@ -10,8 +10,13 @@ public:
     explicit ChartStrip(const QString &objectName, QWidget *parent = nullptr);
 
     const QImage &picture() const { return m_picture; }
-    // Shows a copy of image (RGB32, so every colour is stored exactly).
+    // Shows a copy of image (RGB32, so every colour is stored exactly). The copy shares the
+    // pixels until either side is drawn on.
     void setPicture(const QImage &image);
+    // Lets go of the shown picture without repainting, so an animation can draw its next
+    // frame on the bitmap it showed last in place instead of having it copied first. The
+    // caller shows the frame with setPicture() before control returns to the event loop.
+    void releasePicture();
     // For drawings made directly on the shown picture; call update() afterwards.
     QImage &canvas() { return m_picture; }
 

@@ -86,7 +86,8 @@ void GridModel::setCell(int column, int row, const QString &text)
     auto &cells = m_cells[row];
     if (column >= cells.size())
         cells.resize(column + 1);
-    cells[column] = Cell{text, m_clock};
+    if (!write(row, cells[column], text))
+        return;
     if (row < m_rows && column < m_columns) {
         const QModelIndex changed = index(row, column);
         Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
@@ -104,14 +105,31 @@ void GridModel::setRow(int row, const QStringList &texts)
     auto &cells = m_cells[row];
     if (texts.size() > cells.size())
         cells.resize(texts.size());
-    for (qsizetype column = 0; column < texts.size(); ++column)
-        cells[column] = Cell{texts[column], m_clock};
-    if (row < m_rows && m_columns > 0) {
-        const int last = qMin(int(texts.size()), m_columns) - 1;
-        Q_EMIT dataChanged(index(row, 0), index(row, last), {Qt::DisplayRole});
+    int first = -1;
+    int last = -1;
+    for (int column = 0; column < int(texts.size()); ++column) {
+        if (write(row, cells[column], texts[column])) {
+            first = first < 0 ? column : first;
+            last = column;
+        }
     }
-    if (row == 0 && m_columns > 0)
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMin(int(texts.size()), m_columns) - 1);
+    last = qMin(last, m_columns - 1);
+    if (first < 0 || first > last)
+        return;
+    if (row < m_rows)
+        Q_EMIT dataChanged(index(row, first), index(row, last), {Qt::DisplayRole});
+    if (row == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, first, last);
+}
+
+bool GridModel::write(int row, Cell &cell, const QString &text)
+{
+    // Writing the text a shown cell already has changes nothing on screen: the animation
+    // rewrites its whole table every frame, and only the cells that differ are repainted.
+    if (isShown(row, cell) && cell.text == text)
+        return false;
+    cell = Cell{text, m_clock};
+    return true;
 }
 
 quint64 GridModel::startResult()

@@ -27,8 +27,10 @@ public:
     // text, shown or not; shownCell() what the view shows.
     QString cell(int column, int row) const;
     QString shownCell(int column, int row) const;
+    // Giving a shown cell the text it has is no change: nothing is announced.
     void setCell(int column, int row, const QString &text);
-    // Writes a whole row from column 0 on, in one change notification.
+    // Writes a whole row from column 0 on, in one change notification for the cells that
+    // changed.
     void setRow(int row, const QStringList &texts);
 
     // A new calculation's output begins: every data cell written before it is no longer shown.
@@ -46,6 +48,8 @@ private:
         quint64 written = 0; // the clock when it was written
     };
     bool isShown(int row, const Cell &cell) const;
+    // Stores text in cell; false when the view would show no difference.
+    bool write(int row, Cell &cell, const QString &text);
     void announceAllChanged();
 
     int m_rows = 0;

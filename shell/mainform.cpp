@@ -287,7 +287,11 @@ void TMainForm::buildRightPanel(QWidget *central)
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setReadOnly(true);
     m_memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo1->setFont(pixelFont(QStringLiteral("Courier New"), 13));
+    // Its texts need no shaping (Latin and Cyrillic in a monospaced font, no ligatures):
+    // skipping it halves the time to lay out a long block of keys, with the same pixels.
+    QFont panelFont = pixelFont(QStringLiteral("Courier New"), 13);
+    panelFont.setStyleStrategy(QFont::PreferNoShaping);
+    m_memo1->setFont(panelFont);
     m_memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: lime; }"));
     m_memo1->hide();
     outputLayout->addWidget(m_memo1);

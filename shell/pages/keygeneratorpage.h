@@ -4,21 +4,33 @@
 #include "calc/keygen.h"
 #include "shell/methodpage.h"
 
+#include <memory>
+
+class BackgroundWork;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QTimer;
 
 class KeyGeneratorPage : public MethodPage {
     Q_OBJECT
 public:
     explicit KeyGeneratorPage(PageHost &host);
 
+    // A block up to a little more than the lists offer is written at once. A larger one is
+    // made off the GUI thread with progress and Cancel, then written into the text panel a
+    // slice at a time; Calculate while it is made starts nothing.
     void calculate() override;
     void formShow() override;
 
     // Where the next key is cut: the chain's current link and read position.
-    const KeyChain &keyChain() const { return m_keyChain; }
+    const KeyChain &keyChain() const { return *m_keyChain; }
+    bool isMakingKeys() const;
+
+Q_SIGNALS:
+    // The whole block of the last Calculate stands in the text panel.
+    void blockShown();
 
 private:
     void buildGroups();
@@ -39,8 +51,19 @@ private:
     void RadioButton8Click();
     void Edit1Change();
     void setSeedText(const QString &text);
+    void makeInBackground(const KeyBlockSettings &chosen, const QString &start);
+    void showBlock(const QString &text);
+    void emptyTextPanel();
+    void writeNextSlice();
+    void stopWriting();
 
-    KeyChain m_keyChain;
+    // Shared with the thread that makes a large block, which hands back the chain it used.
+    std::shared_ptr<KeyChain> m_keyChain = std::make_shared<KeyChain>();
+    BackgroundWork *m_work;
+    // A large block on its way into the text panel, and how much of it stands there.
+    QString m_unwritten;
+    qsizetype m_written = 0;
+    QTimer *m_writer;
     QString m_masterKey;
 
     QCheckBox *m_checkBox13 = nullptr;

@@ -123,6 +123,9 @@ void MemePage::Timer2Timer()
     QImage &bitmap = host().chartBitmap();
     if (bitmap.isNull())
         return;
+    // The strip lets go of the last frame, which shares this bitmap: the step then draws in
+    // place instead of copying the whole bitmap first.
+    host().chartStrip()->releasePicture();
     const Meme::FrameResult frame = m_simulation.ShowPoligon(bitmap, host().random());
     if (frame.alarm)
         host().raiseAlarm();

@@ -22,9 +22,11 @@ public:
     void languageChanged() override;
     // Once a run has drawn its field, redraws of the strip show that field as it stands.
     bool keepsChart() const override { return m_fieldDrawn; }
+    // One frame of the animation, as the frame timer runs it every 20 ms; tests and the
+    // frame benchmark step frames with it.
+    void Timer2Timer();
 
 private:
-    void Timer2Timer();
     void Button1Click();
     void ComboBox14Change(int index);
     void Virul(int group, int position);

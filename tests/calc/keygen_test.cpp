@@ -1,6 +1,7 @@
 // Kestrune tests — the key generator's alphabet, hash chain, block layout and column limit.
 // The fixed blocks were derived with tests/support/keygen_reference.py (Python's hashlib),
 // apart from the code under test.
+#include "calc/bytecounter.h"
 #include "calc/keygen.h"
 #include "format/errors.h"
 
@@ -230,6 +231,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Слишком много ключей для одного расчёта: при таких "
                                   "настройках не больше 578 524"}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+// The text the window shows is the lines joined, and the chain ends where it would.
+TEST(KeyBlockTextTest, JoinsTheLinesAndReportsThem)
+{
+    KeyBlockSettings settings;
+    settings.amount = 1000;
+    settings.columns = 2;
+    settings.downwards = false;
+    KeyChain lineChain;
+    const QStringList lines = keyBlock(settings, DefaultStart, lineChain);
+    KeyChain textChain;
+    quint64 reported = 0;
+    quint64 total = 0;
+    CountControl control;
+    control.progress = [&](quint64 done, quint64 size) {
+        EXPECT_GT(done, reported);
+        reported = done;
+        total = size;
+    };
+    EXPECT_EQ(keyBlockText(settings, DefaultStart, textChain, control), lines.join(u'\n'));
+    EXPECT_EQ(textChain.link(), lineChain.link());
+    EXPECT_EQ(textChain.position(), lineChain.position());
+    EXPECT_EQ(reported, 500u);
+    EXPECT_EQ(total, 500u);
+}
+
+TEST(KeyBlockTextTest, StopsWhenAskedAndGivesNothing)
+{
+    const std::atomic<bool> stop{true};
+    CountControl control;
+    control.cancelRequested = &stop;
+    KeyChain chain;
+    EXPECT_EQ(keyBlockText(KeyBlockSettings{}, DefaultStart, chain, control), std::nullopt);
+}
+
+TEST(KeyBlockShapeTest, BoundsTheTextOfEveryLine)
+{
+    KeyBlockSettings settings;
+    settings.amount = 1024;
+    settings.keyLength = 512;
+    settings.columns = 1;
+    const KeyBlockShape shape = keyBlockShape(settings);
+    EXPECT_EQ(shape.rows, 1024);
+    EXPECT_EQ(shape.columns, 1);
+    KeyChain chain;
+    EXPECT_LE(keyBlockText(settings, DefaultStart, chain, CountControl{})->size(),
+              shape.characters);
+}
 
 TEST(KeyChainTest, MovesOnAfterFourGroups)
 {

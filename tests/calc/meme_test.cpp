@@ -2,7 +2,9 @@
 #include "calc/meme.h"
 
 #include "calc/random.h"
+#include "support/splitmixrandom.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <deque>
 #include <functional>
@@ -380,3 +382,50 @@ TEST(MemeField, NewRunDrawsLegendAndFieldAndKeepsTheTakeOverHistory)
     EXPECT_EQ(bitmap.pixel(Width - 10, Height - 10), qRgb(0, 0, 0));
     EXPECT_EQ(bitmap.pixel(Width - 11, 100), GroupColours[10]);
 }
+
+namespace {
+struct RecordedRun {
+    const char *name;
+    quint16 agents;
+    int width;
+    int height;
+    int frames;
+    const char *digest; // MD5 of every frame's field pixels, group counts and alarm
+};
+
+class MemeRecordedFrames : public testing::TestWithParam<RecordedRun> {};
+} // namespace
+
+// The animation must look the same pixel for pixel whatever is done to make it faster.
+TEST_P(MemeRecordedFrames, FramesMatchTheRecordedOnes)
+{
+    const RecordedRun &run = GetParam();
+    SplitMixRandom random(20240917);
+    Simulation simulation;
+    simulation.setAgentCount(run.agents, random);
+    QImage bitmap(run.width, run.height, QImage::Format_RGB32);
+    simulation.PrintPoligon(bitmap, random, Language::English);
+    // Right of the legend, whose letters depend on the fonts installed; the English names
+    // end well before column 150.
+    const QRect field(150, 0, run.width - 150, run.height);
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    for (int frame = 0; frame < run.frames; ++frame) {
+        const FrameResult result = simulation.ShowPoligon(bitmap, random);
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            digest.addData(
+                QByteArrayView(bitmap.constScanLine(y) + field.left() * 4, field.width() * 4));
+        digest.addData(QByteArrayView(reinterpret_cast<const char *>(result.groupCounts.data()),
+                                      sizeof result.groupCounts));
+        digest.addData(QByteArrayView(result.alarm ? "A" : "-"));
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(), run.digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MemeRecordedFrames,
+    testing::Values(
+        RecordedRun{"start4000", 4000, 580, 318, 60, "c16599484ba6ba72a28e90df2a57e172"},
+        RecordedRun{"largest65534", 65534, 580, 318, 30, "462d9b6af1cfd9f0c0ecac1824bbc216"},
+        RecordedRun{"wideStrip20000", 20000, 1100, 600, 20, "f4e9990fd4de0388aa88deb3928efbb3"},
+        RecordedRun{"tinyStrip1000", 1000, 170, 24, 20, "f1f63312db9864bed1cf07d7a905626b"}),
+    [](const testing::TestParamInfo<RecordedRun> &info) { return std::string(info.param.name); });

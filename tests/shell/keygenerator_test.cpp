@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -39,6 +42,25 @@ QComboBox *combo(const TMainForm &form, const char *name)
 {
     return form.findChild<QComboBox *>(QString::fromLatin1(name));
 }
+
+KeyGeneratorPage *keyPage(const TMainForm &form)
+{
+    return qobject_cast<KeyGeneratorPage *>(form.page(7));
+}
+
+// The page's start settings with another amount, as the computation reads them: typing the
+// amount offers as many columns as fit a line, 48 for 16-character keys and two spaces.
+KeyBlockSettings startSettingsWithAmount(int amount)
+{
+    KeyBlockSettings settings;
+    settings.amount = amount;
+    settings.columns = 48;
+    return settings;
+}
+
+// More keys than the page writes at once: 625 lines of 48 numbered 16-character keys.
+constexpr int LargeAmount = 30000;
+constexpr int WaitMilliseconds = 60000;
 } // namespace
 
 class KeyGeneratorTest : public QObject {
@@ -57,6 +79,11 @@ private Q_SLOTS:
     void unusableColumnInputIsRefused();
     void refusalsSayWhyAndKeepTheKeys_data();
     void refusalsSayWhyAndKeepTheKeys();
+    void largeBlockIsMadeInTheBackground();
+    void cancelKeepsThePreviousKeysAndChain();
+    void lateBlockStaysOutOfAnotherMethodsPanel();
+    void panelSkipsShapingWithTheSamePixels();
+    void blockAfterALargeOneLooksLikeTheFirst();
 };
 
 void KeyGeneratorTest::startsWithTheDefaultDigestAndChain()
@@ -265,6 +292,114 @@ void KeyGeneratorTest::refusalsSayWhyAndKeepTheKeys()
     pressCalculate(*form);
     QCOMPARE(Messages::takeRecorded(), QStringList{message});
     QCOMPARE(memoLines(*form), keys);
+}
+
+// A large block is made off the GUI thread: the previous keys stay until it is done, then the
+// whole block stands in the panel, key for key what the computation gives.
+void KeyGeneratorTest::largeBlockIsMadeInTheBackground()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    const QStringList small = memoLines(*form);
+    combo(*form, "ComboBox5")->setEditText(QString::number(LargeAmount));
+    QSignalSpy shown(keyPage(*form), &KeyGeneratorPage::blockShown);
+    pressCalculate(*form);
+    QVERIFY(keyPage(*form)->isMakingKeys());
+    QCOMPARE(memoLines(*form), small);
+    pressCalculate(*form); // starts nothing while the block is made
+    QVERIFY(shown.wait(WaitMilliseconds));
+    QVERIFY(!keyPage(*form)->isMakingKeys());
+    QCOMPARE(shown.count(), 1);
+
+    KeyChain chain;
+    const QStringList expected = keyBlock(startSettingsWithAmount(LargeAmount), StartDigest, chain);
+    QCOMPARE(memoLines(*form), expected);
+    QCOMPARE(form->textPanel()->blockCount(), LargeAmount / 48);
+    QCOMPARE(keyPage(*form)->keyChain().link(), chain.link());
+    QCOMPARE(keyPage(*form)->keyChain().position(), chain.position());
+}
+
+void KeyGeneratorTest::cancelKeepsThePreviousKeysAndChain()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    pressCalculate(*form);
+    const QStringList small = memoLines(*form);
+    const QByteArray link = keyPage(*form)->keyChain().link().toByteArray();
+    combo(*form, "ComboBox5")->setEditText(QStringLiteral("500000"));
+    QSignalSpy shown(keyPage(*form), &KeyGeneratorPage::blockShown);
+    pressCalculate(*form);
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
+    QVERIFY(progress);
+    progress->findChild<QPushButton *>()->click();
+    QVERIFY(!keyPage(*form)->isMakingKeys());
+    QTest::qWait(100);
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(memoLines(*form), small);
+    QCOMPARE(keyPage(*form)->keyChain().link(), link);
+}
+
+// A block that is done after the user moved on stays out of the other method's text.
+void KeyGeneratorTest::lateBlockStaysOutOfAnotherMethodsPanel()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    combo(*form, "ComboBox5")->setEditText(QStringLiteral("500000"));
+    pressCalculate(*form);
+    clickTab(*form, 1);
+    pressCalculate(*form); // the password list fills the panel
+    QVERIFY(keyPage(*form)->isMakingKeys());
+    const QString passwords = form->textPanel()->toPlainText();
+    QVERIFY(!passwords.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!keyPage(*form)->isMakingKeys(), WaitMilliseconds);
+    QCOMPARE(form->textPanel()->toPlainText(), passwords);
+}
+
+// The text panel lays its text out without shaping, which is much faster for long lines of
+// keys; every character must still land on the same pixels as when shaped.
+void KeyGeneratorTest::panelSkipsShapingWithTheSamePixels()
+{
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    for (const char *name : {"CheckBox15", "CheckBox16"})
+        button(*form, name)->click();
+    combo(*form, "ComboBox1")->setCurrentText(QStringLiteral("64"));
+    pressCalculate(*form);
+    QPlainTextEdit *panel = form->textPanel();
+    panel->setPlainText(QStringLiteral("Пароль ёжик fi ffl -> != '' WAV To\n") +
+                        panel->toPlainText());
+    QCOMPARE(panel->font().styleStrategy(), QFont::PreferNoShaping);
+    const QImage unshaped = panel->viewport()->grab().toImage();
+    QFont shaped = panel->font();
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    panel->setFont(shaped);
+    QCOMPARE(panel->viewport()->grab().toImage(), unshaped);
+}
+
+// A large block is taken out of the panel by giving it a new document: the next block must
+// look exactly as in a panel that never held one.
+void KeyGeneratorTest::blockAfterALargeOneLooksLikeTheFirst()
+{
+    const auto fresh = makeShownForm();
+    clickTab(*fresh, KeyGeneratorTab);
+    pressCalculate(*fresh);
+    QCoreApplication::processEvents();
+    const QImage first = fresh->textPanel()->viewport()->grab().toImage();
+
+    const auto form = makeShownForm();
+    clickTab(*form, KeyGeneratorTab);
+    QComboBox *amount = combo(*form, "ComboBox5");
+    amount->setEditText(QString::number(LargeAmount));
+    QSignalSpy shown(keyPage(*form), &KeyGeneratorPage::blockShown);
+    pressCalculate(*form);
+    QVERIFY(shown.wait(WaitMilliseconds));
+    amount->setEditText(QStringLiteral("50"));
+    combo(*form, "ComboBox3")->setEditText(QStringLiteral("3"));
+    pressCalculate(*form);
+    QCOMPARE(memoLines(*form), memoLines(*fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->textPanel()->viewport()->grab().toImage(), first);
 }
 
 QTEST_MAIN(KeyGeneratorTest)

@@ -4,11 +4,15 @@
 #include "calc/meme.h"
 #include "calc/random.h"
 #include "shell/chartstrip.h"
+#include "shell/gridmodel.h"
 #include "shell/pagecontrol.h"
+#include "shell/pages/memepage.h"
 #include "shell/stringgrid.h"
+#include "support/splitmixrandom.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -31,6 +35,26 @@ public:
 
 private:
     std::function<quint32(quint32)> m_answer;
+};
+
+// Adds up the regions a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget *watched, QRegion &painted) : QObject(watched), m_painted(painted)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &m_painted;
 };
 
 QList<double> tableFigures(const TMainForm &form)
@@ -72,6 +96,8 @@ private Q_SLOTS:
 
     void calculateDrawsTheFieldAndStartsTheTimer();
     void framesFillTheGroupTable();
+    void framesShowTheSimulationPixelForPixel();
+    void framesDrawInPlaceAndRepaintOnlyNewFigures();
     void stopKeepsTheLastFrame();
     void resizeOnlyRedraws();
     void methodChangeStopsTheAnimationForGood();
@@ -110,6 +136,69 @@ void MemePageTest::framesFillTheGroupTable()
     QCOMPARE(table->cell(0, 1), QString());
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Группа"));
     QCOMPARE(table->colCount(), 3);
+}
+
+// The strip shows each frame exactly as the simulation draws it on a bitmap of its own, and
+// the table that frame's counts: nothing on the way from the step to the screen alters it.
+void MemePageTest::framesShowTheSimulationPixelForPixel()
+{
+    constexpr quint64 Seed = 77;
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<SplitMixRandom>(Seed));
+    clickTab(*form, MemeTab);
+    // Calculate in code, with no event processed until the timer is stopped: the test runs
+    // every frame itself.
+    form->BitBtn1Click();
+    form->frameTimer()->stop();
+    auto *page = static_cast<MemePage *>(form->page(MemeTab + 1));
+
+    SplitMixRandom random(Seed);
+    Meme::Simulation simulation;
+    QImage expected(form->chartStrip()->size(), QImage::Format_RGB32);
+    simulation.PrintPoligon(expected, random, Language::Russian);
+    QCOMPARE(form->chartStrip()->picture(), expected);
+    for (int frame = 1; frame <= 25; ++frame) {
+        page->Timer2Timer();
+        QCoreApplication::processEvents();
+        const Meme::FrameResult counts = simulation.ShowPoligon(expected, random);
+        QVERIFY2(form->chartStrip()->picture() == expected, qPrintable(QString::number(frame)));
+        for (int group = 1; group <= Meme::GroupCount; ++group) {
+            QCOMPARE(outputTable(*form)->grid()->shownCell(2, group),
+                     Meme::groupFigure(counts.groupCounts[static_cast<std::size_t>(group)],
+                                       simulation.agentCount()));
+        }
+    }
+}
+
+// A frame draws on the bitmap the strip showed last, without copying it, and of the table
+// only the figures that changed are repainted: the group names stay as they are.
+void MemePageTest::framesDrawInPlaceAndRepaintOnlyNewFigures()
+{
+    const auto form = makeShownForm();
+    form->setRandomSource(std::make_unique<SplitMixRandom>(5));
+    clickTab(*form, MemeTab);
+    form->BitBtn1Click();
+    form->frameTimer()->stop();
+    auto *page = static_cast<MemePage *>(form->page(MemeTab + 1));
+    // The first frame lays out the table's rows anew, which repaints all of it.
+    page->Timer2Timer();
+    QTest::qWait(20);
+    const uchar *pixels = form->chartStrip()->picture().constBits();
+    QCOMPARE(form->chartBitmap().constBits(), pixels);
+
+    StringGrid *table = outputTable(*form);
+    QRegion figures;
+    for (int group = 1; group <= Meme::GroupCount; ++group)
+        figures += table->visualRect(table->model()->index(group, 2));
+    QRegion painted;
+    PaintRecorder tablePaints(table->viewport(), painted);
+    for (int frame = 0; frame < 10; ++frame) {
+        page->Timer2Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->chartStrip()->picture().constBits(), pixels);
+    }
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.subtracted(figures), QRegion());
 }
 
 void MemePageTest::stopKeepsTheLastFrame()

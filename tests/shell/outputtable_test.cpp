@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void everySelectedRowIsReadable();
     void cutTextOffersItsWholeText();
     void columnsWidenByDragging();
+    void rewritingAShownTextIsNoChange();
 };
 
 void OutputTableTest::noCellOfAnotherMethodShows_data()
@@ -219,6 +221,40 @@ void OutputTableTest::columnsWidenByDragging()
     QTest::mouseMove(header->viewport(), QPoint(edge + 40, middle));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, middle));
     QCOMPARE(header->sectionSize(1), before + 40);
+}
+
+// Pages rewrite whole tables (the animation every frame); only cells whose shown text differs
+// are announced, so only they are repainted.
+void OutputTableTest::rewritingAShownTextIsNoChange()
+{
+    GridModel model;
+    model.setColumnCount(4);
+    model.setRowCount(3);
+    model.setRow(0, {QStringLiteral("a"), QStringLiteral("b")});
+    model.setRow(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+
+    model.setCell(2, 1, QStringLiteral("3"));
+    model.setRow(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    model.setRow(0, {QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(headers.count(), 0);
+
+    model.setRow(1, {QStringLiteral("1"), QStringLiteral("two"), QStringLiteral("3")});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(1, 1));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(1, 1));
+    model.setCell(1, 0, QStringLiteral("B"));
+    QCOMPARE(headers.count(), 1);
+
+    // The same text in a cell of an earlier result is new output: it shows again.
+    model.startResult();
+    changed.clear();
+    model.setCell(2, 1, QStringLiteral("3"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.shownCell(2, 1), QStringLiteral("3"));
+    QCOMPARE(model.shownCell(0, 1), QString());
 }
 
 QTEST_MAIN(OutputTableTest)
