@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   clang-14 libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev python3
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+  libboost-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
 )

@@ -13,6 +13,7 @@
 #include "shell/filedrop.h"
 #include "shell/filemenu.h"
 #include "shell/flags.h"
+#include "shell/inputsettings.h"
 #include "shell/languagebuttons.h"
 #include "shell/messages.h"
 #include "shell/methodpage.h"
@@ -45,6 +46,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <cmath>
 
@@ -148,20 +150,18 @@ TMainForm::TMainForm(QWidget *parent)
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(20);
 
+    // Every tab is there from the start with a place for its page. Only page "a", the one in
+    // view, is built with the window: the others follow once it has painted (event), or at
+    // once when something needs them.
     for (int method = 1; method <= MethodCount; ++method) {
-        MethodPage *methodPage = createPage(*this, method);
-        m_pages[static_cast<std::size_t>(method)] = methodPage;
-        m_pageControl1->addPage(methodPage, QString(QChar(u'a' + method - 1)));
+        auto *place = new QWidget;
+        auto *placeLayout = new QVBoxLayout(place);
+        placeLayout->setContentsMargins(0, 0, 0, 0);
+        m_pagePlaces[static_cast<std::size_t>(method)] = place;
+        m_pageControl1->addPage(place, QString(methodLetter(method)));
     }
     m_pageControl1->setActivePageIndex(0);
-    // An editable list has the focus itself and hands keys to its line edit directly, past
-    // any filter on that line edit: the lists are watched as well as the plain fields.
-    for (QWidget *field : m_pageControl1->findChildren<QWidget *>()) {
-        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
-            field->installEventFilter(this);
-    }
-
-    m_aboutForm = std::make_unique<TAboutForm>(*m_random);
+    buildPagesUpTo(1);
 
     setMinimumSize(900, 700);
     resize(900, 720);
@@ -175,7 +175,18 @@ TMainForm::TMainForm(QWidget *parent)
 void TMainForm::setRandomSource(std::unique_ptr<RandomSource> source)
 {
     m_random = std::move(source);
-    m_aboutForm->setRandomSource(*m_random);
+    if (m_aboutForm)
+        m_aboutForm->setRandomSource(*m_random);
+}
+
+// Built when first asked for: most runs never open it, and start-up need not wait for it.
+TAboutForm *TMainForm::aboutForm()
+{
+    if (!m_aboutForm) {
+        m_aboutForm = std::make_unique<TAboutForm>(*m_random);
+        m_aboutForm->retranslate(m_state.LangIndex);
+    }
+    return m_aboutForm.get();
 }
 
 TMainForm::~TMainForm() = default;
@@ -300,7 +311,6 @@ void TMainForm::buildRightPanel(QWidget *central)
     m_image3->setObjectName(QStringLiteral("Image3"));
     m_image3->setGeometry(QRect(QPoint(0, 32), Image3Size));
     m_image3->setScaledContents(true);
-    m_image3->setPixmap(QPixmap(QStringLiteral(":/pictures/image3.png")));
     m_image3->hide();
 
     new ResizeWatcher(m_panel2, [this] { FormResize(); });
@@ -341,7 +351,7 @@ void TMainForm::buildMenu()
     help->setObjectName(QStringLiteral("N3"));
     QAction *n6 = help->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
-    connect(n6, &QAction::triggered, this, [this] { m_aboutForm->exec(); });
+    connect(n6, &QAction::triggered, this, [this] { aboutForm()->exec(); });
 }
 
 QPlainTextEdit *TMainForm::hiddenMemo(int number) const
@@ -353,6 +363,73 @@ MethodPage *TMainForm::page(int method) const
 {
     return method >= 1 && method <= MethodCount ? m_pages[static_cast<std::size_t>(method)]
                                                 : nullptr;
+}
+
+void TMainForm::buildPagesUpTo(int upTo)
+{
+    for (int method = m_pagesBuilt + 1; method <= upTo; ++method) {
+        // Every page starts as page "a" did, in the design language; a late one is then
+        // switched to the current language as a language switch would (startLatePage).
+        const Language current = std::exchange(m_state.LangIndex, Language::Russian);
+        MethodPage *methodPage = createPage(*this, method);
+        m_state.LangIndex = current;
+        m_pages[static_cast<std::size_t>(method)] = methodPage;
+        m_pagePlaces[static_cast<std::size_t>(method)]->layout()->addWidget(methodPage);
+        // An editable list has the focus itself and hands keys to its line edit directly,
+        // past any filter on that line edit: the lists are watched as well as the fields.
+        for (QWidget *field : methodPage->findChildren<QWidget *>()) {
+            if (qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
+                field->installEventFilter(this);
+        }
+        m_pagesBuilt = method;
+        if (m_shown)
+            startLatePage(*methodPage);
+    }
+}
+
+void TMainForm::buildAllPages()
+{
+    buildPagesUpTo(MethodCount);
+}
+
+// A page built after the window first showed catches up with what the others went through:
+// the start state, the language, and the inputs remembered from the last run.
+void TMainForm::startLatePage(MethodPage &methodPage)
+{
+    const auto method = static_cast<std::size_t>(methodPage.method());
+    const Language current = std::exchange(m_state.LangIndex, Language::Russian);
+    methodPage.formShow();
+    m_designInputs[method] = readInputs(methodPage, SecretFields::Read);
+    m_state.LangIndex = current;
+    if (m_state.LangIndex != Language::Russian) {
+        rewriteCaptions(methodPage);
+        methodPage.languageChanged();
+    }
+    applyInputs(methodPage, m_pendingInputs[method]);
+    m_pendingInputs[method].clear();
+    nameControlsForAccessibility(&methodPage);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window has painted: the pages out of view are built next, one per pass of the event
+    // loop, so that it answers the user all the while.
+    if (event->type() == QEvent::UpdateRequest && m_shown && !m_restScheduled) {
+        m_restScheduled = true;
+        buildNextPageLater();
+    }
+    return handled;
+}
+
+void TMainForm::buildNextPageLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_pagesBuilt == MethodCount)
+            return;
+        buildPagesUpTo(m_pagesBuilt + 1);
+        buildNextPageLater();
+    });
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -376,7 +453,7 @@ void TMainForm::FormShow()
     m_state.CurrentMethod = 1;
     ST2_rewrite();
     ST1_rewrite();
-    for (int method = 1; method <= MethodCount; ++method)
+    for (int method = 1; method <= m_pagesBuilt; ++method)
         page(method)->formShow();
     nameControlsForAccessibility(this);
     restoreSession();
@@ -426,6 +503,7 @@ void TMainForm::StringGrid2SelectCell(int row)
 {
     if (row < 1)
         return;
+    buildAllPages();
     m_state.CurrentMethod = static_cast<quint8>(row);
     m_pageControl1->setActivePageIndex(row <= MethodCount ? row - 1 : -1);
     ChMethod();
@@ -433,6 +511,7 @@ void TMainForm::StringGrid2SelectCell(int row)
 
 void TMainForm::PageControl1Change()
 {
+    buildAllPages();
     const int tab = m_pageControl1->activePageIndex();
     m_state.CurrentMethod = static_cast<quint8>(tab + 1);
     m_stringGrid2->selectRow(tab + 1);
@@ -441,6 +520,7 @@ void TMainForm::PageControl1Change()
 
 void TMainForm::ChMethod()
 {
+    buildAllPages();
     m_image3->hide();
     if (m_timer2->isActive()) {
         m_timer2->stop();
@@ -535,6 +615,9 @@ void TMainForm::ST1_rewrite()
         }
     }
     if (method == 12 || method == AlarmMethod) {
+        // Decoded on first use, not at start-up.
+        if (m_image3->pixmap().isNull())
+            m_image3->setPixmap(QPixmap(QStringLiteral(":/pictures/image3.png")));
         m_image3->show();
         m_image3->raise();
     }
@@ -571,26 +654,33 @@ void TMainForm::setLanguage(Language language)
 void TMainForm::LanguageChange()
 {
     useQtTranslations(m_state.LangIndex);
-    const auto rewrite = [this](const auto &table) {
-        for (const CaptionText &caption : table)
-            setCaption(findChild<QObject *>(QString::fromLatin1(caption.control)),
-                       caption.text.text(m_state.LangIndex));
-    };
-    rewrite(CaptionTexts);
-    rewrite(FurtherCaptionTexts);
+    rewriteCaptions(*this);
     if (m_state.AlarmRaised)
         setWindowTitle(AlarmTitle.text(m_state.LangIndex));
-    m_aboutForm->retranslate(m_state.LangIndex);
+    if (m_aboutForm)
+        m_aboutForm->retranslate(m_state.LangIndex);
     ST1_rewrite();
     ST2_rewrite();
-    for (int method = 1; method <= MethodCount; ++method)
+    for (int method = 1; method <= m_pagesBuilt; ++method)
         page(method)->languageChanged();
     m_stringGrid1->retranslate(m_state.LangIndex);
     nameControlsForAccessibility(this);
 }
 
+void TMainForm::rewriteCaptions(QObject &root) const
+{
+    const auto rewrite = [&](const auto &table) {
+        for (const CaptionText &caption : table)
+            setCaption(root.findChild<QObject *>(QString::fromLatin1(caption.control)),
+                       caption.text.text(m_state.LangIndex));
+    };
+    rewrite(CaptionTexts);
+    rewrite(FurtherCaptionTexts);
+}
+
 void TMainForm::BitBtn1Click()
 {
+    buildAllPages();
     m_state.CurrentMethod = static_cast<quint8>(m_pageControl1->activePageIndex() + 1);
     MethodPage *methodPage = page(m_state.CurrentMethod);
     if (!methodPage) {

@@ -64,7 +64,7 @@ public:
     MethodPage *page(int method) const;
     // Tests put a predictable source in its place.
     void setRandomSource(std::unique_ptr<RandomSource> source);
-    TAboutForm *aboutForm() const { return m_aboutForm.get(); }
+    TAboutForm *aboutForm();
     FileMenu *fileMenu() const { return m_fileMenu; }
 
     // What the open dialog does with a chosen file, for a file dropped on the window or
@@ -94,12 +94,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter in an input field of the active page runs Calculate.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildLeftPanel(QWidget *central);
     void buildRightPanel(QWidget *central);
     void buildMenu();
     void FormShow();
+    // The pages are built in method order; these build those up to a method, or all.
+    void buildPagesUpTo(int upTo);
+    void buildAllPages();
+    void buildNextPageLater();
+    void startLatePage(MethodPage &methodPage);
+    // The captions of the language switch's tables found under root, in the current language.
+    void rewriteCaptions(QObject &root) const;
     void FormResize();
     void StringGrid2SelectCell(int row);
     void PageControl1Change();
@@ -147,10 +155,16 @@ private:
     // A window of its own, not a child: its controls share design names with the main window's.
     std::unique_ptr<TAboutForm> m_aboutForm;
     std::array<MethodPage *, 13> m_pages{};
+    // What the page control holds for each method: the place its page is built into.
+    std::array<QWidget *, 13> m_pagePlaces{};
+    int m_pagesBuilt = 0;
+    bool m_restScheduled = false;
     FileMenu *m_fileMenu = nullptr;
     // Read at construction, applied once at the first show.
     std::unique_ptr<StoredSettings> m_stored;
     bool m_geometryRestored = false;
     // Every page's inputs at its start state, by method: what a reset puts back.
     std::array<QVariantMap, 13> m_designInputs;
+    // The remembered inputs of pages not built yet, applied when they are.
+    std::array<QVariantMap, 13> m_pendingInputs;
 };

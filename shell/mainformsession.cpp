@@ -39,7 +39,7 @@ void TMainForm::restoreWindow()
 // at the start, and the stored page comes up after them.
 void TMainForm::restoreSession()
 {
-    for (int method = 1; method <= MethodCount; ++method)
+    for (int method = 1; method <= m_pagesBuilt; ++method)
         m_designInputs[static_cast<std::size_t>(method)] =
             readInputs(*page(method), SecretFields::Read);
     const std::unique_ptr<StoredSettings> stored = std::move(m_stored);
@@ -47,10 +47,15 @@ void TMainForm::restoreSession()
         return;
     if (stored->language && *stored->language != language())
         setLanguage(*stored->language);
-    for (int method = 1; method <= MethodCount; ++method)
+    m_pendingInputs = stored->inputs;
+    for (int method = 1; method <= m_pagesBuilt; ++method) {
         applyInputs(*page(method), stored->inputs[static_cast<std::size_t>(method)]);
-    if (stored->method && *stored->method != m_pageControl1->activePageIndex() + 1)
+        m_pendingInputs[static_cast<std::size_t>(method)].clear();
+    }
+    if (stored->method && *stored->method != m_pageControl1->activePageIndex() + 1) {
+        buildAllPages();
         showPage(*stored->method);
+    }
     // Every resize sets the strip to half the panel: the stored height comes after the
     // first ones.
     if (const std::optional<int> height = stored->chartHeight) {
@@ -71,8 +76,11 @@ void TMainForm::saveSettings() const
     stored.chartHeight = m_image1->height();
     if (m_pageControl1->activePageIndex() >= 0)
         stored.method = m_pageControl1->activePageIndex() + 1;
-    for (int method = 1; method <= MethodCount; ++method)
-        stored.inputs[static_cast<std::size_t>(method)] = readInputs(*page(method));
+    for (int method = 1; method <= MethodCount; ++method) {
+        const auto index = static_cast<std::size_t>(method);
+        stored.inputs[index] = method <= m_pagesBuilt ? readInputs(*page(method))
+                                                      : m_pendingInputs[index];
+    }
     for (std::size_t dialog = 0; dialog < FileDialogKinds; ++dialog)
         stored.folders[dialog] = m_fileMenu->folder(static_cast<FileDialogKind>(dialog));
     stored.recentFiles = m_fileMenu->recentFiles();
@@ -91,6 +99,7 @@ void TMainForm::resetSettings()
 {
     if (!Messages::ask(this, ResetQuestion.text(language())))
         return;
+    buildAllPages();
     clearStoredSettings();
     m_fileMenu->forget();
     m_lastOpenedFile.clear();
@@ -113,6 +122,7 @@ void TMainForm::openFileOnPage(int method, const QString &path)
     const char *field = fileFieldName(method);
     if (!field)
         return;
+    buildAllPages();
     if (m_pageControl1->activePageIndex() != method - 1)
         showPage(method);
     page(method)->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(path);

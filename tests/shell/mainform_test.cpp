@@ -5,7 +5,9 @@
 #include "shell/chartstrip.h"
 #include "shell/gridmodel.h"
 #include "shell/messages.h"
+#include "shell/methodpage.h"
 #include "shell/pagecontrol.h"
+#include "shell/settingsstore.h"
 #include "shell/stringgrid.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
 
     void startsOnTheBruteForcePage();
+    void pageOutOfViewIsBuiltWhenChosen();
     void listRowSelectsPage_data();
     void listRowSelectsPage();
     void tabSelectsListRow();
@@ -69,6 +73,23 @@ void MainFormTest::startsOnTheBruteForcePage()
     QVERIFY(form->chartStrip()->isVisible());
     QVERIFY(form->chartToggle()->isChecked());
     QCOMPARE(form->windowTitle(), QStringLiteral("Kestrune (Version 5.0)"));
+}
+
+// The window shows with page "a" alone; a page chosen before the rest are built comes at once,
+// whole and in the chosen language.
+void MainFormTest::pageOutOfViewIsBuiltWhenChosen()
+{
+    clearStoredSettings();
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.findChildren<MethodPage *>().size(), 1);
+    form.setLanguage(Language::English);
+    clickTab(form, 3);
+    QCOMPARE(form.findChildren<MethodPage *>().size(), MethodCount);
+    QCOMPARE(form.page(4)->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("File"));
+    QTRY_VERIFY(form.page(4)->isVisible());
 }
 
 void MainFormTest::listRowSelectsPage_data()

@@ -95,11 +95,11 @@ void TextPagesTest::fixedTextWaitsForTheAlarm()
 {
     const auto form = makeShownForm();
     auto *picture = form->findChild<QLabel *>(QStringLiteral("Image3"));
-    QCOMPARE(picture->pixmap().size(), QSize(321, 185));
     clickTab(*form, FixedTextTab);
     pressCalculate(*form);
     QCOMPARE(form->textPanel()->toPlainText(), QString());
     QVERIFY(picture->isVisible());
+    QCOMPARE(picture->pixmap().size(), QSize(321, 185));
 
     form->raiseAlarm();
     form->setChartHeight(60);

@@ -2,7 +2,9 @@
 #include "formfixture.h"
 
 #include "shell/application.h"
+#include "shell/catalogue.h"
 #include "shell/messages.h"
+#include "shell/methodpage.h"
 #include "shell/pagecontrol.h"
 #include "shell/settingsstore.h"
 #include "shell/stringgrid.h"
@@ -42,6 +44,9 @@ std::unique_ptr<TMainForm> showForm()
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("main window not exposed");
+    // The pages out of view are built once the window has painted.
+    if (!QTest::qWaitFor([&] { return form->findChildren<MethodPage *>().size() == MethodCount; }))
+        qWarning("the pages were not all built");
     QCoreApplication::processEvents();
     return form;
 }
