@@ -301,6 +301,37 @@ TEST(BruteForceProbabilityTable, HugeKeyLengthsGiveZeroRatherThanFailing)
     EXPECT_EQ(rows[0][2].toStdString(), " 0.00000000000000 %");
 }
 
+// Each colour step, at the ten-minute row: 600 000 keys make its share the speed / 10 per
+// cent. A share exactly at a step is not above it and takes the next lower step's colour,
+// none at 30 %.
+class ProbabilityColourStepTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProbabilityColourStepTest, OnlyAShareAboveTheStepTakesItsColour)
+{
+    const int k = GetParam();
+    const int step = 100 - 10 * k; // per cent
+    const quint32 above = DurationColours[static_cast<std::size_t>(k)];
+    const quint32 notAbove = k == 7 ? 0U : DurationColours[static_cast<std::size_t>(k + 1)];
+    const struct {
+        int speed;
+        quint32 colour;
+    } cases[] = {{10 * step - 1, notAbove}, {10 * step, notAbove}, {10 * step + 1, above}};
+    for (const auto &tried : cases) {
+        SCOPED_TRACE(tried.speed);
+        BruteForceInput input = probabilityInput("600000", "1");
+        input.speed = QString::number(tried.speed);
+        RowMarks marks;
+        const QList<BruteForceRow> rows = bruteForceProbabilityTable(input, marks);
+        ASSERT_EQ(rows.last()[0].toStdString(), "10 минут ");
+        EXPECT_EQ(marks.RowColours[static_cast<std::size_t>(rows.size())], tried.colour);
+        if (tried.speed == 10 * step) {
+            EXPECT_EQ(rows.last()[2].toStdString(), ' ' + std::to_string(step) + ".00 %");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProbabilityColourStepTest, ::testing::Range(1, 8));
+
 struct DigitsCase {
     double percent;
     const char *text;

@@ -89,6 +89,24 @@ TEST(ByteHistogram, ControlCharactersAreLabelledInRed)
     EXPECT_TRUE(hasColour(image, labelArea(34), Colours::Black));
 }
 
+// The space (byte 32, column 33) is the first printable byte: its label is blank, neither a
+// red "?" nor any other mark, while the "!" of byte 33 beside it shows.
+TEST(ByteHistogram, SpaceIsLabelledBlank)
+{
+    for (const CharEncoding encoding : {CharEncoding::Win1251, CharEncoding::Koi8r}) {
+        QImage image = clearedStrip(572);
+        drawByteHistogram(image, everyByteOnce(), encoding);
+        // Below the baseline, where only the label is drawn.
+        const auto labelOnly = [&image](int k) {
+            return image.copy(labelArea(k).adjusted(0, 1, 0, 0));
+        };
+        QImage blank = labelOnly(33);
+        blank.fill(Colours::ButtonFace);
+        EXPECT_TRUE(labelOnly(33) == blank);
+        EXPECT_FALSE(labelOnly(34) == blank);
+    }
+}
+
 // Columns of 70 * count / 4 pixels for counts 4, 2, 1 and 0: 70, 35, 17.5 rounded to the
 // even 18, and none. The outline's top row lies h pixels above the baseline.
 TEST(ByteHistogram, ColumnHeightsScaleToTheLargestCount)

@@ -205,3 +205,33 @@ TEST(TimeChart, StripLowerThanFortyPixelsHasNoBars)
     EXPECT_FALSE(hasColour(image, Colours::White));
     EXPECT_EQ(image.pixel(10, 20), Colours::Black);
 }
+
+// A row of exactly a year is still on the scale: as row 1 its bar fills the year frame, and
+// as row 2 it keeps its own bar slot. One second more leaves bar 1 empty, and as row 2 ends
+// the chart after row 1, which then has the whole height.
+class TimeChartYearTest : public ::testing::TestWithParam<qint64> {};
+
+TEST_P(TimeChartYearTest, OnlyRowsLongerThanAYearLeaveTheScale)
+{
+    const qint64 seconds = GetParam();
+    const bool onScale = seconds <= ChartUnits[5];
+    constexpr qint64 FarBeyond = 1000000000;
+
+    RowMarks firstRow;
+    firstRow.RowSeconds[1] = seconds;
+    firstRow.RowSeconds[2] = FarBeyond;
+    const QImage alone = chartOf(firstRow);
+    const int middle = Height - 40 + 4; // the only bar's middle
+    EXPECT_EQ(alone.pixel(11, middle) == Colours::Blue, onScale);
+    EXPECT_EQ(alone.pixel(Ticks[5] + 8, middle) == Colours::Blue, onScale);
+
+    RowMarks secondRow;
+    secondRow.RowSeconds[1] = 256;
+    secondRow.RowSeconds[2] = seconds;
+    secondRow.RowSeconds[3] = FarBeyond;
+    const int barHeight = (Height - 40) / (onScale ? 2 : 1);
+    EXPECT_EQ(chartOf(secondRow).pixel(11, barHeight + 4), Colours::Blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundAYear, TimeChartYearTest,
+                         ::testing::Values(ChartUnits[5] - 1, ChartUnits[5], ChartUnits[5] + 1));

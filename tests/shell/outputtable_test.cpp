@@ -196,6 +196,10 @@ void OutputTableTest::everySelectedRowIsReadable()
     table->selectRow(2);
     const QImage plain = table->viewport()->grab().toImage();
     QVERIFY(ink(shot, top, Colours::Navy) > ink(plain, top, Colours::ButtonFace));
+    // Only the top row is bold: row 3, selected below it, has the ink it has unselected.
+    const QRect further = table->visualRect(table->model()->index(3, 1));
+    QCOMPARE(ink(shot, further, palette.color(QPalette::Highlight).rgb()),
+             ink(plain, further, Colours::ButtonFace));
 }
 
 void OutputTableTest::cutTextOffersItsWholeText()
