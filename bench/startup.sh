@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of Kestrune against a minimal Qt Widgets window, measured the same way for both:
-# each program is started in turn on one Xvfb display, RUNS times (after one start of each
-# that is not counted, so both find the same warm caches). Prints the median time from start
+# Start-up of Kestrune against a minimal Qt Widgets window (empty, and with one line of text),
+# measured the same way for all: each program is started in turn on one Xvfb display, RUNS
+# times (after one start of each that is not counted, so all find the same warm caches). Prints the median time from start
 # to the first mapped window and the median resident memory once it has painted, and the
 # ratios. Needs a build configured with -DKESTRUNE_BENCHMARKS=ON (default: build-rel).
 set -euo pipefail
@@ -25,22 +25,32 @@ export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 measure() { "$build/bench/mapwatch" "$@"; }
 kestrune="$build/app/kestrune"
 minimal="$build/bench/minimalwindow"
-measure "$kestrune" >/dev/null
-measure "$minimal" >/dev/null
-: >"$build/startup-kestrune.txt"
-: >"$build/startup-minimal.txt"
+programs=(kestrune minimal text)
+run() {
+  case "$1" in
+    kestrune) measure "$kestrune" ;;
+    minimal) measure "$minimal" ;;
+    text) measure "$minimal" --text ;;
+  esac
+}
+for program in "${programs[@]}"; do
+  run "$program" >/dev/null
+  : >"$build/startup-$program.txt"
+done
 for _ in $(seq "$runs"); do
-  measure "$kestrune" >>"$build/startup-kestrune.txt"
-  measure "$minimal" >>"$build/startup-minimal.txt"
+  for program in "${programs[@]}"; do
+    run "$program" >>"$build/startup-$program.txt"
+  done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { cut -d' ' -f"$1" "$build/startup-$2.txt" | median; }
-awk -v kw="$(column 1 kestrune)" -v mw="$(column 1 minimal)" \
-    -v kc="$(column 2 kestrune)" -v mc="$(column 2 minimal)" \
-    -v kk="$(column 3 kestrune)" -v mk="$(column 3 minimal)" -v runs="$runs" 'BEGIN {
-  printf "medians of %d starts each\n", runs
-  printf "start to first mapped window: Kestrune %.1f ms, minimal window %.1f ms: %.2f x\n", kw, mw, kw / mw
-  printf "main-thread CPU by then:      Kestrune %.1f ms, minimal window %.1f ms: %.2f x\n", kc, mc, kc / mc
-  printf "resident memory once painted: Kestrune %.1f MB, minimal window %.1f MB\n", kk / 1024, mk / 1024
+awk -v runs="$runs" \
+    -v kw="$(column 1 kestrune)" -v mw="$(column 1 minimal)" -v tw="$(column 1 text)" \
+    -v kc="$(column 2 kestrune)" -v mc="$(column 2 minimal)" -v tc="$(column 2 text)" \
+    -v kk="$(column 3 kestrune)" -v mk="$(column 3 minimal)" -v tk="$(column 3 text)" 'BEGIN {
+  printf "medians of %d starts each; ratios against the empty window, then the window with text\n", runs
+  printf "start to first mapped window: Kestrune %.1f ms, empty %.1f ms, with text %.1f ms: %.2f x, %.2f x\n", kw, mw, tw, kw / mw, kw / tw
+  printf "main-thread CPU by then:      Kestrune %.1f ms, empty %.1f ms, with text %.1f ms: %.2f x, %.2f x\n", kc, mc, tc, kc / mc, kc / tc
+  printf "resident memory once painted: Kestrune %.1f MB, empty %.1f MB, with text %.1f MB\n", kk / 1024, mk / 1024, tk / 1024
 }'
