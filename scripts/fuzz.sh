@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (KESTRUNE_FUZZ_SECONDS, default 30) under the address and undefined-behaviour sanitizers.
-# A crash stops the script with the fuzzer's report and leaves the input in build/fuzz/.
+# A crash or a leak stops the script with the fuzzer's report and leaves the input in build/fuzz/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${KESTRUNE_FUZZ_SECONDS:-30}"
