@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kestrune and runs every test: the plain build, then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests use
-# Qt's offscreen platform, so no display is needed.
+# same tests built with AddressSanitizer (leak detection included) and
+# UndefinedBehaviorSanitizer. Widget tests use Qt's offscreen platform, so no display is needed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -23,7 +23,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$root/build/test" --output-on-failure -L x11
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# A leak fails the test that made it. Nothing is suppressed: Qt 6.4, its offscreen platform and
+# fontconfig leak nothing here. Only a leak made and owned inside such a library may ever be.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_WERROR=ON -DKESTRUNE_SANITIZE=ON
 
