@@ -16,11 +16,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-
 #include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -180,9 +181,18 @@ void MemePageTest::framesDrawInPlaceAndRepaintOnlyNewFigures()
     form->BitBtn1Click();
     form->frameTimer()->stop();
     auto *page = static_cast<MemePage *>(form->page(MemeTab + 1));
-    // The first frame lays out the table's rows anew, which repaints all of it.
+    // The first frame lays out the table's rows anew, which repaints all of it, later on a busy
+    // machine: the table is left until 50 ms pass without a paint.
     page->Timer2Timer();
-    QTest::qWait(20);
+    QRegion settling;
+    {
+        const std::unique_ptr<PaintRecorder> recorder =
+            std::make_unique<PaintRecorder>(outputTable(*form)->viewport(), settling);
+        do {
+            settling = QRegion();
+            QTest::qWait(50);
+        } while (!settling.isEmpty());
+    }
     const uchar *pixels = form->chartStrip()->picture().constBits();
     QCOMPARE(form->chartBitmap().constBits(), pixels);
 
