@@ -32,6 +32,11 @@ struct CountControl {
     // Bytes counted so far and the file's size (0 when unknown, e.g. for a pipe). Called
     // from the counting threads, so it must be safe to call from any thread.
     std::function<void(quint64 bytesRead, quint64 fileSize)> progress;
+
+    bool cancelled() const
+    {
+        return cancelRequested && cancelRequested->load(std::memory_order_relaxed);
+    }
 };
 
 // Counts every byte of the file: scanFile (calc/filescan.h) without the randomness sums or

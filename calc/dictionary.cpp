@@ -29,9 +29,7 @@ struct AnalysisJob {
 
     bool stopRequested() const
     {
-        return failed.load(std::memory_order_relaxed) ||
-               (control.cancelRequested &&
-                control.cancelRequested->load(std::memory_order_relaxed));
+        return failed.load(std::memory_order_relaxed) || control.cancelled();
     }
 };
 

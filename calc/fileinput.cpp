@@ -21,11 +21,6 @@ QString systemReason(int error)
 {
     return QString::fromStdString(std::system_category().message(error));
 }
-
-bool cancelled(const CountControl &control)
-{
-    return control.cancelRequested && control.cancelRequested->load(std::memory_order_relaxed);
-}
 } // namespace
 
 InputFile::InputFile(const QString &path) : m_path(path)
@@ -94,7 +89,7 @@ std::optional<std::size_t> InputFile::readNext(void *buffer, std::size_t size,
 bool InputFile::waitForStream(const CountControl &control) const
 {
     pollfd request{m_fd, POLLIN, 0};
-    while (!cancelled(control)) {
+    while (!control.cancelled()) {
         const int ready = ::poll(&request, 1, StreamWaitMilliseconds);
         if (ready < 0 && errno != EINTR)
             throw FileReadError(FileReadError::Stage::Read, m_path, systemReason(errno));

@@ -32,9 +32,7 @@ struct ScanJob {
 
     bool stopRequested() const
     {
-        return failed.load(std::memory_order_relaxed) ||
-               (control.cancelRequested &&
-                control.cancelRequested->load(std::memory_order_relaxed));
+        return failed.load(std::memory_order_relaxed) || control.cancelled();
     }
 };
 

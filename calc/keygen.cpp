@@ -193,7 +193,7 @@ std::optional<QString> keyBlockText(const KeyBlockSettings &settings, QStringVie
     text.reserve(shape.characters);
     int runningNumber = 1;
     for (int row = 1; row <= shape.rows; ++row) {
-        if (control.cancelRequested && control.cancelRequested->load(std::memory_order_relaxed))
+        if (control.cancelled())
             return std::nullopt;
         if (row > 1)
             text += u'\n';

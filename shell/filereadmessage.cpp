@@ -2,6 +2,7 @@
 #include "shell/filereadmessage.h"
 
 #include "calc/bytecounter.h"
+#include "shell/pagehost.h"
 
 namespace {
 constexpr Bilingual OpenFailedText = {u"Не удалось открыть файл «%1»: %2",
@@ -15,4 +16,10 @@ QString fileReadMessage(const FileReadError &error, Language language)
     const Bilingual &text =
         error.stage() == FileReadError::Stage::Open ? OpenFailedText : ReadFailedText;
     return text.text(language).arg(error.path(), error.reason()) + u'.';
+}
+
+BackgroundWork::Delivery readFailureDelivery(PageHost &host, const FileReadError &error,
+                                             Language language)
+{
+    return [&host, message = fileReadMessage(error, language)] { host.showMessage(message); };
 }

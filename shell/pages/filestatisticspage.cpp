@@ -133,7 +133,7 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
     FileScanOptions options;
     options.entropyBlocks = host().chartStrip()->width(); // one block per pixel of the map
     m_work->start(
-        [page, path, byFrequency, options,
+        [page, &host = host(), path, byFrequency, options,
          language](const CountControl &control) -> BackgroundWork::Delivery {
             try {
                 if (std::optional<FileScan> scan = scanFile(path, options, control)) {
@@ -147,10 +147,7 @@ void FileStatisticsPage::startAnalysis(const QString &path, bool byFrequency)
                 }
                 return {};
             } catch (const FileReadError &error) {
-                return [page, message = fileReadMessage(error, language)] {
-                    if (page)
-                        page->host().showMessage(message);
-                };
+                return readFailureDelivery(host, error, language);
             }
         },
         ReadingFileText, language);

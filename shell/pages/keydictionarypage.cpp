@@ -165,7 +165,8 @@ void KeyDictionaryPage::startAnalysis(const DictionaryInput &input, long double 
     const QPointer<KeyDictionaryPage> page(this);
     const Language language = host().language();
     m_work->start(
-        [page, input, rate, language](const CountControl &control) -> BackgroundWork::Delivery {
+        [page, &host = host(), input, rate,
+         language](const CountControl &control) -> BackgroundWork::Delivery {
             try {
                 if (std::optional<DictionaryReport> report = analyseDictionary(input, control)) {
                     return [page, report = std::move(*report), rate] {
@@ -175,10 +176,7 @@ void KeyDictionaryPage::startAnalysis(const DictionaryInput &input, long double 
                 }
                 return {};
             } catch (const FileReadError &error) {
-                return [page, message = fileReadMessage(error, language)] {
-                    if (page)
-                        page->host().showMessage(message);
-                };
+                return readFailureDelivery(host, error, language);
             }
         },
         ReadingFileText, language);
