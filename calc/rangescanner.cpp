@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 constexpr quint64 Radius = (quint64{1} << 24) - 1;
 constexpr quint64 HighByteScale = quint64{1} << 16;
@@ -59,7 +63,7 @@ bool cellHit(unsigned a, unsigned b, const quint8 *group)
 }
 
 // Σ data[i]·data[i+1] for every pair inside data.
-quint64 adjacentProducts(const quint8 *data, std::size_t size)
+quint64 portableAdjacentProducts(const quint8 *data, std::size_t size)
 {
     quint64 total = 0;
     std::size_t i = 0;
@@ -72,6 +76,49 @@ quint64 adjacentProducts(const quint8 *data, std::size_t size)
     for (; i + 1 < size; ++i)
         total += quint32{data[i]} * data[i + 1];
     return total;
+}
+
+#if defined(__x86_64__)
+// Thirty-two pairs a step: the bytes and their right neighbours widened to 16 bits, each two
+// neighbouring products added into one 32-bit lane. A lane gains at most 4 · 255² a step, so
+// it is emptied into the total every 8192 steps, before it could reach 2^32.
+[[gnu::target("avx2")]] quint64 avx2AdjacentProducts(const quint8 *data, std::size_t size)
+{
+    constexpr std::size_t Step = 32;
+    constexpr std::size_t StepsPerLaneSum = 8192;
+    const __m256i zero = _mm256_setzero_si256();
+    quint64 total = 0;
+    std::size_t i = 0;
+    while (i + Step < size) {
+        const std::size_t end = std::min(size - Step, i + Step * StepsPerLaneSum);
+        __m256i lanes = zero;
+        for (; i < end; i += Step) {
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
+            const __m256i next =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i + 1));
+            const __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi8(bytes, zero),
+                                                  _mm256_unpacklo_epi8(next, zero));
+            const __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi8(bytes, zero),
+                                                   _mm256_unpackhi_epi8(next, zero));
+            lanes = _mm256_add_epi32(lanes, _mm256_add_epi32(low, high));
+        }
+        alignas(32) std::array<quint32, 8> sums{};
+        _mm256_store_si256(reinterpret_cast<__m256i *>(sums.data()), lanes);
+        for (const quint32 sum : sums)
+            total += sum;
+    }
+    return total + portableAdjacentProducts(data + i, size - i);
+}
+#endif
+
+quint64 adjacentProducts(const quint8 *data, std::size_t size)
+{
+#if defined(__x86_64__)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2)
+        return avx2AdjacentProducts(data, size);
+#endif
+    return portableAdjacentProducts(data, size);
 }
 } // namespace
 

@@ -158,6 +158,17 @@ TEST(FileScan, MonteCarloHitsInsideAndOnTheCircleOnly)
     EXPECT_EQ(scan->sums.monteCarloHits, expectedHits + edgeHits);
 }
 
+// The largest products fill the 32-bit partial sums of the serial pairs fastest: every
+// pair of a read block of 0xFF bytes, and of the short tail after it.
+TEST(FileScan, SerialProductsOfTheLargestBytesStayExact)
+{
+    const QTemporaryDir dir;
+    const qsizetype size = 3 * 256 * 1024 + 45;
+    const std::optional<FileScan> scan = scanFile(writeFile(dir, QByteArray(size, '\xFF')), {});
+    ASSERT_TRUE(scan);
+    EXPECT_TRUE(scan->sums.serialProducts == UInt128{255 * 255} * static_cast<quint64>(size));
+}
+
 TEST(FileScan, CountsOnlyLeavesTheSumsAtZero)
 {
     const QTemporaryDir dir;
