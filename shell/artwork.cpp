@@ -83,8 +83,10 @@ QImage programIconImage(int size)
 
 QIcon programIcon()
 {
+    // The sizes of title bars and task bars. Larger views take the installed theme icons;
+    // drawing and sending 128 and 256 pixel ones at every start cost more than all the rest.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
