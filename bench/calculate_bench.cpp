@@ -2,6 +2,7 @@
 // input it accepts, on the shown window, from Calculate until the result is painted (or, for
 // work done off the GUI thread, until it stands in the window). Every event the GUI thread
 // handles on the way is timed; the longest one is how long the window could not respond.
+#include "bench/threadclock.h"
 #include "shell/application.h"
 #include "shell/mainform.h"
 #include "shell/messages.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr int WaitMilliseconds = 120000;
 // Sync pages are given this long afterwards for the repaints and layouts they caused.
 constexpr int SettleMilliseconds = 60;
-
-double threadCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double wallMilliseconds()
 {

@@ -30,12 +30,19 @@ void BM_ChainDigest(benchmark::State &state)
 }
 BENCHMARK(BM_ChainDigest);
 
-void BM_LargestBlockComputed(benchmark::State &state)
+// The largest block made at once: 1024 keys of 512 characters, one to a line.
+KeyBlockSettings largestBlockSettings()
 {
     KeyBlockSettings settings;
     settings.keyLength = 512;
     settings.amount = 1024;
     settings.columns = 1;
+    return settings;
+}
+
+void BM_LargestBlockComputed(benchmark::State &state)
+{
+    const KeyBlockSettings settings = largestBlockSettings();
     KeyChain chain;
     for (auto _ : state)
         benchmark::DoNotOptimize(keyBlock(settings, u"7CD22C2576E4EE3CEA1B626C945B3D", chain));
@@ -44,10 +51,7 @@ BENCHMARK(BM_LargestBlockComputed)->Unit(benchmark::kMillisecond);
 
 void BM_LargestBlockText(benchmark::State &state)
 {
-    KeyBlockSettings settings;
-    settings.keyLength = 512;
-    settings.amount = 1024;
-    settings.columns = 1;
+    const KeyBlockSettings settings = largestBlockSettings();
     KeyChain chain;
     for (auto _ : state)
         benchmark::DoNotOptimize(

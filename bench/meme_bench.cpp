@@ -1,6 +1,7 @@
 // Kestrune benchmarks — the meme animation. The main figure is the frame as the page runs it
 // on the shown window: the step on the chart bitmap, the group table, the picture handed to
 // the strip and the repaint of what changed. The bare step on a bitmap is the second.
+#include "bench/threadclock.h"
 #include "calc/meme.h"
 #include "calc/random.h"
 #include "shell/application.h"
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -28,13 +28,9 @@ constexpr int StripHeight = 318;
 // Frames run before timing, so the field has mixed and the take-over group has spread.
 constexpr int WarmUpFrames = 200;
 
-// CPU time of the calling thread, which is the GUI thread here: other threads and other
-// processes on the shared machine do not count.
 double threadCpuMicroseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    return threadCpuMilliseconds() * 1e3;
 }
 
 double median(std::vector<double> values)
