@@ -241,11 +241,16 @@ void OutputArea::VisualFrame()
 
 void OutputArea::CLS_Canvas()
 {
+    clearBitmap();
+    m_image1->setPicture(m_chartBitmap, false);
+}
+
+void OutputArea::clearBitmap()
+{
     const QSize size(qMax(1, m_image1->width()), qMax(1, m_image1->height()));
     if (m_chartBitmap.size() != size || m_chartBitmap.format() != QImage::Format_RGB32)
         m_chartBitmap = QImage(size, QImage::Format_RGB32);
     m_chartBitmap.fill(Colours::ButtonFace);
-    m_image1->setPicture(m_chartBitmap, false);
 }
 
 void OutputArea::TabCLS()
@@ -269,8 +274,9 @@ void OutputArea::VizualData()
         m_image1->setPicture(m_chartBitmap);
         return;
     }
+    // Not shown until drawn: a bitmap the strip shared would be copied at the first pixel.
     m_chartBitmap = QImage();
-    CLS_Canvas();
+    clearBitmap();
     bool keepAlive = false;
     bool chart = false;
     if (m_state.ChartEnabled && active) {

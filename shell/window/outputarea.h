@@ -71,6 +71,8 @@ private:
         QTextDocument *text = nullptr;
         Language language = Language::Russian;
     };
+    // The chart bitmap at the strip's size, filled with the background.
+    void clearBitmap();
     void keepResult(int method);
     // False when the method has nothing kept.
     bool bringBackResult(int method);
