@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 constexpr Bilingual ByteStatisticsItem = {u"Статистика байтов", u"Byte statistics"};
@@ -18,14 +19,17 @@ constexpr Bilingual BitsCaption = {u"Бит в последовательнос�
 constexpr Bilingual SequencesCaption = {u"Последовательностей (0 — все)", u"Sequences (0: all)"};
 constexpr Bilingual FipsCaption = {u"FIPS 140-2", u"FIPS 140-2"};
 constexpr Bilingual BitFiguresCaption = {u"Показатели по битам", u"Figures on bits"};
+constexpr Bilingual RunTabCaption = {u"Последовательности", u"Sequences"};
+constexpr Bilingual ParametersTabCaption = {u"Параметры тестов", u"Test parameters"};
 constexpr Bilingual SavePValuesCaption = {u"Сохранить P-значения...", u"Save the P-values..."};
 // The parameters the publication's tables fix.
-constexpr Bilingual FixedParametersCaption = {
-    u"Самая длинная серия: M по таблице для n\nРанг: матрицы 32 × 32",
-    u"Longest run: M from the table for n\nRank: 32 × 32 matrices"};
+constexpr Bilingual FixedParametersCaption = {u"Постоянны: M серий по n, ранг 32 × 32",
+                                              u"Fixed: longest run's M by n, rank 32 × 32"};
 
-constexpr int FieldWidth = 110;
+constexpr int FieldWidth = 80;
 constexpr int Spacing = 4;
+// The parameters' rows stand closer, so that all seven fit the page's height.
+constexpr int TightSpacing = 1;
 
 template <typename Widget> Widget *named(Widget *widget, const char *name)
 {
@@ -52,60 +56,71 @@ BatteryControls::BatteryControls(QWidget *page) : QObject(page)
         Q_EMIT modeChanged();
     });
 
-    m_fields = named(new QWidget(page), "BatteryFields");
-    m_bitsLabel = named(new QLabel(m_fields), "LabelBits");
-    m_bits = named(new QLineEdit(QString::number(DefaultSequenceBits), m_fields), "EditBits");
+    // Two tabs: the run's fields, and the tests' parameters.
+    m_fields = named(new QTabWidget(page), "BatteryFields");
+    auto *run = named(new QWidget(m_fields), "TabBatteryRun");
+    auto *tuning = named(new QWidget(m_fields), "TabBatteryParameters");
+    m_fields->addTab(run, QString());
+    m_fields->addTab(tuning, QString());
+
+    m_bitsLabel = named(new QLabel(run), "LabelBits");
+    m_bits = named(new QLineEdit(QString::number(DefaultSequenceBits), run), "EditBits");
     m_bitsLabel->setBuddy(m_bits);
-    m_sequencesLabel = named(new QLabel(m_fields), "LabelSequences");
-    m_sequences = named(new QLineEdit(QStringLiteral("0"), m_fields), "EditSequences");
+    m_sequencesLabel = named(new QLabel(run), "LabelSequences");
+    m_sequences = named(new QLineEdit(QStringLiteral("0"), run), "EditSequences");
     m_sequencesLabel->setBuddy(m_sequences);
     for (QLineEdit *field : {m_bits, m_sequences})
         field->setMinimumWidth(FieldWidth);
-    for (const BatteryParameter &parameter : batteryParameters()) {
-        auto *label = new QLabel(m_fields);
-        label->setObjectName(parameterName("Label", parameter));
-        auto *field = new QLineEdit(QString::number(defaultValue(parameter)), m_fields);
-        field->setObjectName(parameterName("Edit", parameter));
-        field->setMinimumWidth(FieldWidth);
-        label->setBuddy(field);
-        m_parameterLabels.append(label);
-        m_parameters.append(field);
-    }
-    m_fixedParameters = named(new QLabel(m_fields), "LabelFixedParameters");
-    m_fips = named(new QCheckBox(m_fields), "CheckBoxFips");
+    m_fips = named(new QCheckBox(run), "CheckBoxFips");
     m_fips->setChecked(true);
-    m_bitFigures = named(new QCheckBox(m_fields), "CheckBoxBitFigures");
+    m_bitFigures = named(new QCheckBox(run), "CheckBoxBitFigures");
     m_bitFigures->setChecked(true);
-    m_savePValues = named(new QPushButton(m_fields), "ButtonPValues");
+    m_savePValues = named(new QPushButton(run), "ButtonPValues");
     m_savePValues->setEnabled(false);
     connect(m_savePValues, &QPushButton::clicked, this, &BatteryControls::savePValuesRequested);
 
-    auto *grid = new QGridLayout(m_fields);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // Each caption beside its field, as on the parameters' tab.
+    auto *grid = new QGridLayout(run);
+    grid->setContentsMargins(Spacing, Spacing, Spacing, Spacing);
     grid->setSpacing(Spacing);
     grid->addWidget(m_bitsLabel, 0, 0);
-    grid->addWidget(m_sequencesLabel, 0, 1);
-    grid->addWidget(m_bits, 1, 0);
+    grid->addWidget(m_bits, 0, 1);
+    grid->addWidget(m_sequencesLabel, 1, 0);
     grid->addWidget(m_sequences, 1, 1);
-    // The parameters two to a row, each label above its field, and the fixed ones last.
-    constexpr int Columns = 2;
-    constexpr int FirstParameterRow = 2;
-    for (qsizetype index = 0; index < m_parameters.size(); ++index) {
-        const int row = FirstParameterRow + 2 * static_cast<int>(index / Columns);
-        const int column = static_cast<int>(index % Columns);
-        grid->addWidget(m_parameterLabels[index], row, column);
-        grid->addWidget(m_parameters[index], row + 1, column);
+    grid->addWidget(m_fips, 2, 0, 1, 2);
+    grid->addWidget(m_bitFigures, 3, 0, 1, 2);
+    grid->addWidget(m_savePValues, 4, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+
+    // One parameter a row, its caption beside its field, and the fixed ones under them.
+    auto *parameterGrid = new QGridLayout(tuning);
+    parameterGrid->setContentsMargins(TightSpacing, TightSpacing, TightSpacing, TightSpacing);
+    parameterGrid->setHorizontalSpacing(Spacing);
+    parameterGrid->setVerticalSpacing(TightSpacing);
+    for (const BatteryParameter &parameter : batteryParameters()) {
+        auto *label = new QLabel(tuning);
+        label->setObjectName(parameterName("Label", parameter));
+        auto *field = new QLineEdit(QString::number(defaultValue(parameter)), tuning);
+        field->setObjectName(parameterName("Edit", parameter));
+        field->setMinimumWidth(FieldWidth);
+        label->setBuddy(field);
+        const int row = static_cast<int>(m_parameters.size());
+        parameterGrid->addWidget(label, row, 0);
+        parameterGrid->addWidget(field, row, 1);
+        m_parameterLabels.append(label);
+        m_parameters.append(field);
     }
-    const auto parameterCount = static_cast<int>(m_parameters.size());
-    const int fixedRow = FirstParameterRow + 2 * (parameterCount / Columns);
-    const int fixedColumn = parameterCount % Columns;
-    grid->addWidget(m_fixedParameters, fixedRow, fixedColumn, 2, Columns - fixedColumn);
-    const int nextRow = fixedRow + 2;
-    grid->addWidget(m_fips, nextRow, 0);
-    grid->addWidget(m_bitFigures, nextRow, 1);
-    grid->addWidget(m_savePValues, nextRow + 1, 0, 1, 2, Qt::AlignLeft);
+    m_fixedParameters = named(new QLabel(tuning), "LabelFixedParameters");
+    parameterGrid->addWidget(m_fixedParameters, static_cast<int>(m_parameters.size()), 0, 1, 2);
+    parameterGrid->setColumnStretch(1, 1);
     m_fields->setVisible(false);
     retranslate(Language::Russian);
+}
+
+QWidget *BatteryControls::fields() const
+{
+    return m_fields;
 }
 
 bool BatteryControls::batteryChosen() const
@@ -153,6 +168,8 @@ void BatteryControls::retranslate(Language language)
         m_parameters[field]->setToolTip(parameters[index].description.text(language));
     }
     m_fixedParameters->setText(FixedParametersCaption.text(language));
+    m_fields->setTabText(0, RunTabCaption.text(language));
+    m_fields->setTabText(1, ParametersTabCaption.text(language));
 }
 
 void BatteryControls::setPValuesReady(bool ready)

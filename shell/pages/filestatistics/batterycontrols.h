@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 class BatteryControls : public QObject {
@@ -23,8 +24,8 @@ public:
     explicit BatteryControls(QWidget *page);
 
     QComboBox *choice() const { return m_mode; }
-    // The battery's fields, shown while it is chosen.
-    QWidget *fields() const { return m_fields; }
+    // The battery's fields, shown while it is chosen: the run's and the parameters' tabs.
+    QWidget *fields() const;
 
     bool batteryChosen() const;
     // The fields as the run takes them, read by the program's one reading rule: a length
@@ -42,7 +43,7 @@ Q_SIGNALS:
 
 private:
     QComboBox *m_mode;
-    QWidget *m_fields;
+    QTabWidget *m_fields;
     QLabel *m_bitsLabel;
     QLineEdit *m_bits;
     QLabel *m_sequencesLabel;
