@@ -7,6 +7,7 @@
 #include "format/numberreading.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -24,10 +25,14 @@ struct BatteryParameters {
     bool operator==(const BatteryParameters &) const = default;
 };
 
-// How the window's fields and the command line's options read a parameter, before its
-// bounds for n are checked.
-inline constexpr NumberField BatteryParameterField{
-    false, false, false, 0, false, static_cast<long double>(std::numeric_limits<int>::max())};
+// How the window's fields and the command line's options read a parameter: a whole number,
+// whose bounds for n are checked after.
+inline constexpr NumberField BatteryParameterField = WholeFromZero;
+// The number read as a parameter; one beyond any bound stays beyond them all.
+inline int parameterOfReading(long double value)
+{
+    return static_cast<int>(std::min<long double>(value, std::numeric_limits<int>::max()));
+}
 
 // The values a parameter takes for sequences of n bits, from least to most; empty (most
 // below least) where no value fits n.

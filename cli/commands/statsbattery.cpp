@@ -26,7 +26,7 @@ void readParameters(const CommandArguments &arguments, BatteryOptions &options)
 {
     for (const BatteryParameter &parameter : batteryParameters())
         if (const std::optional<QString> text = arguments.value(optionOf(parameter)))
-            options.parameters.*parameter.member = static_cast<int>(
+            options.parameters.*parameter.member = parameterOfReading(
                 numberOption(arguments, optionOf(parameter), *text, BatteryParameterField));
     if (const std::optional<ParameterRefusal> refusal =
             parameterRefusal(options.parameters, options.sequenceBits)) {

@@ -139,8 +139,8 @@ BatteryOptions BatteryControls::options(Language language) const
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         const auto field = static_cast<qsizetype>(index);
         options.parameters.*parameters[index].member =
-            static_cast<int>(readNumberField(m_parameters[field]->text(), BatteryParameterField,
-                                             m_parameterLabels[field], language));
+            parameterOfReading(readNumberField(m_parameters[field]->text(), BatteryParameterField,
+                                               m_parameterLabels[field], language));
     }
     if (const std::optional<ParameterRefusal> refusal =
             parameterRefusal(options.parameters, options.sequenceBits)) {
