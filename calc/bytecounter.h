@@ -32,6 +32,10 @@ struct CountControl {
     // Bytes counted so far and the file's size (0 when unknown, e.g. for a pipe). Called
     // from the counting threads, so it must be safe to call from any thread.
     std::function<void(quint64 bytesRead, quint64 fileSize)> progress;
+    // What the work counts besides bytes, where it counts anything (the lines of a list, the
+    // sequences the battery has tested): done so far and the total (0 when unknown). Called
+    // from the counting threads, like progress.
+    std::function<void(quint64 itemsDone, quint64 itemsTotal)> itemProgress = {};
 
     bool cancelled() const
     {

@@ -11,6 +11,7 @@ packages=(
   libboost-dev libgmp-dev ccache
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  rng-tools5 ent
 )
 
 missing=()

@@ -5,11 +5,13 @@
 #include "shell/messages.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -25,6 +27,16 @@ constexpr int ProgressDelayMilliseconds = 300;
 constexpr auto ShutdownWait = std::chrono::milliseconds(500);
 
 constexpr Bilingual CancelText = {u"Отмена", u"Cancel"};
+constexpr Bilingual BytesReadText = {u"Прочитано %1", u"Read %1"};
+constexpr Bilingual BytesReadOfText = {u"Прочитано %1 из %2", u"Read %1 of %2"};
+// Amounts of bytes in steps of 1024, the first that keeps the number under 1024.
+constexpr std::array<Bilingual, 3> ByteUnits = {
+    {{u"%1 КБ", u"%1 KB"}, {u"%1 МБ", u"%1 MB"}, {u"%1 ГБ", u"%1 GB"}}};
+
+QLocale localeOf(Language language)
+{
+    return QLocale(language == Language::Russian ? QLocale::Russian : QLocale::English);
+}
 } // namespace
 
 // What one computation shares with its thread, which may outlive a cancelled request.
@@ -32,6 +44,9 @@ struct BackgroundWork::Job {
     std::atomic<bool> cancelRequested{false};
     std::atomic<quint64> done{0};
     std::atomic<quint64> size{0};
+    std::atomic<bool> itemsReported{false};
+    std::atomic<quint64> items{0};
+    std::atomic<quint64> itemsTotal{0};
     std::mutex mutex;
     std::condition_variable stopped;
     bool running = true;
@@ -64,7 +79,8 @@ BackgroundWork::~BackgroundWork()
     m_job->stopped.wait_for(lock, ShutdownWait, [this] { return !m_job->running; });
 }
 
-void BackgroundWork::start(Work work, const Bilingual &label, Language language)
+void BackgroundWork::start(Work work, const Bilingual &label, Language language,
+                           std::optional<ProgressItems> items)
 {
     Q_ASSERT(!m_job);
     m_job = std::make_shared<Job>();
@@ -84,7 +100,10 @@ void BackgroundWork::start(Work work, const Bilingual &label, Language language)
         m_dialog->setAutoReset(false);
         connect(m_dialog, &QProgressDialog::canceled, this, &BackgroundWork::cancel);
     }
-    m_dialog->setLabelText(label.text(language));
+    m_label = label.text(language);
+    m_language = language;
+    m_items = items;
+    m_dialog->setLabelText(m_label);
     m_dialog->setCancelButtonText(CancelText.text(language));
     m_dialog->setValue(0);
     m_started.start();
@@ -96,6 +115,11 @@ void BackgroundWork::start(Work work, const Bilingual &label, Language language)
         control.progress = [&job](quint64 done, quint64 size) {
             job->size.store(size, std::memory_order_relaxed);
             job->done.store(done, std::memory_order_relaxed);
+        };
+        control.itemProgress = [&job](quint64 done, quint64 total) {
+            job->itemsTotal.store(total, std::memory_order_relaxed);
+            job->items.store(done, std::memory_order_relaxed);
+            job->itemsReported.store(true, std::memory_order_relaxed);
         };
         Delivery delivery;
         try {
@@ -177,6 +201,8 @@ void BackgroundWork::showProgress()
     // Input is held from then on, as a modal dialog would hold it once shown.
     if (m_dialog->isVisible())
         holdInput(true);
+    if (const QString text = progressText(); text != m_dialog->labelText())
+        m_dialog->setLabelText(text);
     // Until the size is known, and for pipes and the like, a busy bar.
     m_dialog->setMaximum(size == 0 ? 0 : ProgressSteps);
     if (size == 0)
@@ -184,4 +210,34 @@ void BackgroundWork::showProgress()
     const long double fraction =
         static_cast<long double>(std::min(done, size)) / static_cast<long double>(size);
     m_dialog->setValue(static_cast<int>(fraction * (ProgressSteps - 1)));
+}
+
+QString BackgroundWork::progressText() const
+{
+    const QLocale locale = localeOf(m_language);
+    QString text = m_label;
+    if (m_items && m_job->itemsReported.load(std::memory_order_relaxed)) {
+        const quint64 items = m_job->items.load(std::memory_order_relaxed);
+        const quint64 total = m_job->itemsTotal.load(std::memory_order_relaxed);
+        text += u'\n' + (total == 0 ? m_items->done.text(m_language).arg(locale.toString(items))
+                                    : m_items->doneOf.text(m_language)
+                                          .arg(locale.toString(items), locale.toString(total)));
+    }
+    const quint64 done = m_job->done.load(std::memory_order_relaxed);
+    const quint64 size = m_job->size.load(std::memory_order_relaxed);
+    if (done == 0)
+        return text;
+    const auto amount = [this, &locale](quint64 bytes) {
+        double scaled = static_cast<double>(bytes) / 1024.0;
+        std::size_t unit = 0;
+        for (; scaled >= 1024.0 && unit + 1 < ByteUnits.size(); ++unit)
+            scaled /= 1024.0;
+        return ByteUnits[unit].text(m_language).arg(locale.toString(scaled, 'f', 1));
+    };
+    text +=
+        u'\n' +
+        (size == 0
+             ? BytesReadText.text(m_language).arg(amount(done))
+             : BytesReadOfText.text(m_language).arg(amount(std::min(done, size)), amount(size)));
+    return text;
 }

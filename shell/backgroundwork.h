@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProgressDialog;
 class QTimer;
@@ -19,6 +20,13 @@ class QWidget;
 struct CountControl;
 
 inline constexpr Bilingual ReadingFileText{u"Чтение файла…", u"Reading the file…"};
+
+// How the counts a computation reports besides bytes read under its label: done, with "%1"
+// for the count, and doneOf with "%1" and "%2" for the count and the total.
+struct ProgressItems {
+    Bilingual done;
+    Bilingual doneOf;
+};
 
 class BackgroundWork : public QObject {
     Q_OBJECT
@@ -36,7 +44,9 @@ public:
     bool isRunning() const { return m_job != nullptr; }
     // Starts work on a thread of its own, label saying what it does; ended() follows in every
     // case. Only one computation runs at a time: start() is not called while isRunning().
-    void start(Work work, const Bilingual &label, Language language);
+    // Under the label the dialog shows the bytes read and, with items, the work's own count.
+    void start(Work work, const Bilingual &label, Language language,
+               std::optional<ProgressItems> items = std::nullopt);
     // What Cancel does: the computation is told to stop, its result will be dropped, and the
     // caller is free at once.
     void cancel();
@@ -49,6 +59,7 @@ private:
     struct Job;
     struct Mailbox;
     void showProgress();
+    QString progressText() const;
     void deliver(const std::shared_ptr<Job> &job, const Delivery &delivery);
     void finish();
     // The window's content, or the dialog's parent as a whole, stops or resumes taking input.
@@ -61,6 +72,9 @@ private:
     QProgressDialog *m_dialog = nullptr;
     QTimer *m_progressTimer;
     QElapsedTimer m_started;
+    QString m_label;
+    Language m_language = Language::Russian;
+    std::optional<ProgressItems> m_items;
     std::shared_ptr<Job> m_job;
     // How every thread this object started reaches it, until it is gone.
     std::shared_ptr<Mailbox> m_mailbox;

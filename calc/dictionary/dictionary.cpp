@@ -25,6 +25,7 @@ struct AnalysisJob {
     const DictionaryInput &input;
     const CountControl &control;
     std::atomic<quint64> bytesRead{0};
+    std::atomic<quint64> linesRead{0};
     std::atomic<bool> failed{false};
 
     bool stopRequested() const
@@ -78,7 +79,17 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
 {
     const auto buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
     ListLineSplitter splitter(job.input.withCounts);
-    const auto sink = [&tally](const ListLine &line) { tally.add(line); };
+    quint64 lines = 0;
+    const auto sink = [&tally, &lines](const ListLine &line) {
+        tally.add(line);
+        ++lines;
+    };
+    const auto reportLines = [&job, &lines] {
+        const quint64 done = job.linesRead.fetch_add(lines, std::memory_order_relaxed) + lines;
+        lines = 0;
+        if (job.control.itemProgress)
+            job.control.itemProgress(done, 0);
+    };
     quint64 offset = range.begin;
     while (!range.end || offset < *range.end) {
         if (job.stopRequested())
@@ -100,8 +111,10 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
         const quint64 done = job.bytesRead.fetch_add(got, std::memory_order_relaxed) + got;
         if (job.control.progress)
             job.control.progress(done, job.file.size());
+        reportLines();
     }
     splitter.finish(sink);
+    reportLines();
     tally.finish();
     return true;
 }

@@ -108,7 +108,8 @@ struct DictionaryReport {
 // Streams the file once, split at line boundaries between two threads when it is large; a
 // pipe or a device is read on one thread from start to end, however long it waits for data.
 // Returns nothing when cancelled; throws FileReadError when the file cannot be opened or a
-// read fails. Any bytes are accepted: NUL bytes, invalid UTF-8 and binary files give
+// read fails. Progress counts the bytes read; itemProgress the lines read, of both threads
+// together, without a total. Any bytes are accepted: NUL bytes, invalid UTF-8 and binary files give
 // figures like any other lines.
 std::optional<DictionaryReport> analyseDictionary(const DictionaryInput &input,
                                                   const CountControl &control = {});

@@ -242,7 +242,16 @@ std::optional<BatteryReport> runBattery(const QString &path, const BatteryOption
     std::atomic<quint64> bytesRead{0};
     std::atomic<std::size_t> sequencesTested{0};
     std::atomic<std::size_t> sequencesStarted{0};
+    // The sequences the run tests, for the progress; 0 when not known in advance.
+    quint64 sequencesNeeded = 0;
+    if (options.sequenceTests && file.isRegular())
+        sequencesNeeded = file.size() * BitsPerByte / n;
+    if (options.sequenceTests && options.sequences != 0)
+        sequencesNeeded = file.isRegular() ? std::min<quint64>(sequencesNeeded, options.sequences)
+                                           : options.sequences;
     const auto reportProgress = [&] {
+        if (control.itemProgress && options.sequenceTests)
+            control.itemProgress(sequencesTested.load(), sequencesNeeded);
         if (!control.progress)
             return;
         // A sequence's bytes count once its tests are done.

@@ -61,8 +61,9 @@ struct BatteryReport {
 
 // Reads the file from start to end through the file reader, testing each sequence as soon as
 // it is read while the next are read; progress counts the bytes read and tested against the
-// bytes the run needs. Returns nothing when cancelled; throws FileReadError when the file
-// cannot be opened or a read fails, CalculationError for a sequence length of 0 or a
-// parameter that parameterRefusal refuses.
+// bytes the run needs, itemProgress the sequences tested against those the run tests (0 when
+// the file's size is not known and no number was asked for). Returns nothing when cancelled; throws
+// FileReadError when the file cannot be opened or a read fails, CalculationError for a sequence
+// length of 0 or a parameter that parameterRefusal refuses.
 std::optional<BatteryReport> runBattery(const QString &path, const BatteryOptions &options,
                                         const CountControl &control = {});

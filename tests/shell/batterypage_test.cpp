@@ -21,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void savedPValuesHoldEverySequence();
     void languageSwitchRewritesTheBattery();
     void cancelledBatteryChangesNothing();
+    void progressCountsSequencesAndBytes_data();
+    void progressCountsSequencesAndBytes();
     void unreadableSequenceLengthIsNamed_data();
     void unreadableSequenceLengthIsNamed();
     void parameterOutsideItsBoundsIsRefused_data();
@@ -311,6 +314,38 @@ void BatteryPageTest::cancelledBatteryChangesNothing()
     QVERIFY(Messages::takeRecorded().isEmpty());
     QCOMPARE(outputTable(*form)->cell(2, 1), before);
     QCOMPARE(filePage(*form)->battery()->sequenceBits, 8000U);
+}
+
+void BatteryPageTest::progressCountsSequencesAndBytes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("ru") << int(Language::Russian)
+                        << QStringLiteral("\nПроверено последовательностей: \\d+ из 40\n"
+                                          "Прочитано [\\d,]+ [КМ]Б из 4,8 МБ$");
+    QTest::newRow("en") << int(Language::English)
+                        << QStringLiteral("\nSequences tested: \\d+ of 40\n"
+                                          "Read [\\d.]+ [KM]B of 4.8 MB$");
+}
+
+// The dialog counts the sequences tested of those the run will test, and the bytes.
+void BatteryPageTest::progressCountsSequencesAndBytes()
+{
+    QFETCH(int, language);
+    QFETCH(QString, pattern);
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->setLanguage(static_cast<Language>(language));
+    prepareBattery(*form, writeFile(dir, "large.bin", goodBytes(40 * MillionBits)), "1000000", "0");
+    QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
+    pressCalculate(*form);
+    auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
+    QTRY_VERIFY(progress->isVisible());
+    const QRegularExpression expected(pattern);
+    QTRY_VERIFY2(expected.match(progress->labelText()).hasMatch(),
+                 qPrintable(progress->labelText()));
+    progress->findChild<QPushButton *>()->click();
+    QCOMPARE(finished.count(), 1);
 }
 
 void BatteryPageTest::unreadableSequenceLengthIsNamed_data()

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void unreadableFileShowsTheReadMessage_data();
     void unreadableFileShowsTheReadMessage();
     void cancelledAnalysisChangesNothing();
+    void progressCountsLinesAndBytes_data();
+    void progressCountsLinesAndBytes();
     void languageSwitchRewordsTableAndControls();
     void chartShowsTheLengths();
     void chartShowsEveryLengthAtTheStartSize();
@@ -392,6 +394,44 @@ void KeyDictionaryPageTest::cancelledAnalysisChangesNothing()
     QCOMPARE(tableRow(*outputTable(*form), 3), rowBefore);
     QCOMPARE(dictionaryPage(*form)->report()->withCounts, false);
     QCOMPARE(form->chartStrip()->picture(), chartBefore);
+}
+
+void KeyDictionaryPageTest::progressCountsLinesAndBytes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("ru") << int(Language::Russian) << QStringLiteral("Прочитано строк: 300\u00a0000")
+                        << QStringLiteral("Прочитано 1,1 МБ");
+    QTest::newRow("en") << int(Language::English) << QStringLiteral("Lines read: 300,000")
+                        << QStringLiteral("Read 1.1 MB");
+}
+
+// A list from a pipe: its size is unknown, so the dialog counts what has come.
+void KeyDictionaryPageTest::progressCountsLinesAndBytes()
+{
+    QFETCH(int, language);
+    QFETCH(QString, lines);
+    QFETCH(QString, bytes);
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->setLanguage(static_cast<Language>(language));
+    clickTab(*form, KeyDictionaryTab);
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    form->findChild<QLineEdit *>(QStringLiteral("StrFile2"))->setText(pipe);
+    QSignalSpy finished(dictionaryPage(*form), &KeyDictionaryPage::analysisFinished);
+    pressCalculate(*form);
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.write(QByteArray("abc\n").repeated(300'000)) == 1'200'000);
+    writer.flush();
+    QTRY_VERIFY(shownProgress(*form));
+    QTRY_COMPARE(shownProgress(*form)->labelText().split(u'\n').mid(1),
+                 (QStringList{lines, bytes}));
+    writer.close();
+    QVERIFY(finished.wait(WaitMilliseconds));
+    QCOMPARE(dictionaryPage(*form)->report()->passwords, 300'000u);
 }
 
 void KeyDictionaryPageTest::languageSwitchRewordsTableAndControls()

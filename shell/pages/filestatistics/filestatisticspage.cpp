@@ -46,6 +46,9 @@ constexpr Bilingual HistogramCaption = {u"Гистограмма", u"Histogram"}
 constexpr Bilingual EntropyMapCaption = {u"Энтропия по смещению", u"Entropy by offset"};
 constexpr Bilingual BatteryWorkText = {u"Батарея тестов: чтение и проверка последовательностей…",
                                        u"Test battery: reading and testing the sequences…"};
+constexpr ProgressItems SequencesTested = {
+    {u"Проверено последовательностей: %1", u"Sequences tested: %1"},
+    {u"Проверено последовательностей: %1 из %2", u"Sequences tested: %1 of %2"}};
 
 // Words of text in lines of at most width characters; a longer word stands alone.
 QStringList wrappedWords(const QString &text, qsizetype width)
@@ -254,7 +257,7 @@ void FileStatisticsPage::startBattery(const QString &path)
                 return readFailureDelivery(host, error, language);
             }
         },
-        BatteryWorkText, language);
+        BatteryWorkText, language, SequencesTested);
 }
 
 void FileStatisticsPage::applyBattery(BatteryReport &&report)

@@ -369,21 +369,29 @@ TEST(DictionaryAnalysis, CancelStopsEveryReader)
     EXPECT_LE(largest.load(), readWhenCancelled.load() + 4 * Block);
 }
 
-TEST(DictionaryAnalysis, ProgressReachesTheFileSize)
+// Read by both threads: their lines add up, the last one without a line feed included.
+TEST(DictionaryAnalysis, ProgressReachesTheFileSizeAndItsLines)
 {
     const QTemporaryDir dir;
-    const QByteArray list = QByteArray("abc\n").repeated(3 * 1024 * 1024);
+    const QByteArray list = QByteArray("abc\n").repeated(3 * 1024 * 1024) + "\n\nlast";
     const QString path = writeList(dir, list);
     std::atomic<quint64> largest{0};
-    const CountControl control{nullptr, [&largest](quint64 done, quint64 size) {
-                                   EXPECT_EQ(size, 12u * 1024 * 1024);
-                                   quint64 seen = largest.load();
-                                   while (done > seen &&
-                                          !largest.compare_exchange_weak(seen, done)) {
-                                   }
-                               }};
+    std::atomic<quint64> mostLines{0};
+    CountControl control{nullptr, [&largest, &list](quint64 done, quint64 size) {
+                             EXPECT_EQ(size, static_cast<quint64>(list.size()));
+                             quint64 seen = largest.load();
+                             while (done > seen && !largest.compare_exchange_weak(seen, done)) {
+                             }
+                         }};
+    control.itemProgress = [&mostLines](quint64 lines, quint64 total) {
+        EXPECT_EQ(total, 0u);
+        quint64 seen = mostLines.load();
+        while (lines > seen && !mostLines.compare_exchange_weak(seen, lines)) {
+        }
+    };
     ASSERT_TRUE(analyseDictionary(DictionaryInput{.path = path, .withCounts = false}, control));
     EXPECT_EQ(largest.load(), static_cast<quint64>(list.size()));
+    EXPECT_EQ(mostLines.load(), 3u * 1024 * 1024 + 3);
 }
 
 TEST(DictionaryAnalysis, MissingFileAndFolderFailToOpen)

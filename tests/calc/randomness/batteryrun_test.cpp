@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -215,6 +216,36 @@ TEST_F(BatteryRunTest, AFileWithoutAWholeSequenceSaysSo)
     for (const BatteryRow &row : batteryRows(*report, Language::English)) {
         EXPECT_FALSE(row.passed.has_value());
         EXPECT_EQ(row.cells[5], QStringLiteral("the file holds no whole sequence"));
+    }
+}
+
+// The sequences tested count up to those the run tests, known from the file's size.
+TEST_F(BatteryRunTest, ProgressCountsTheSequencesTested)
+{
+    constexpr std::size_t SequenceBits = 8000;
+    const QString path = writeFile(goodBytes(5 * SequenceBits / 8 + 7, 3));
+    const struct {
+        std::size_t asked;
+        quint64 tested;
+    } cases[] = {{0, 5}, {3, 3}, {9, 5}};
+    for (const auto &[asked, tested] : cases) {
+        std::mutex mutex;
+        quint64 furthest = 0;
+        std::vector<quint64> totals;
+        CountControl control;
+        control.itemProgress = [&](quint64 done, quint64 total) {
+            const std::lock_guard lock(mutex);
+            furthest = std::max(furthest, done);
+            totals.push_back(total);
+        };
+        BatteryOptions options;
+        options.sequenceBits = SequenceBits;
+        options.sequences = asked;
+        options.threads = 2;
+        ASSERT_TRUE(runBattery(path, options, control)) << asked;
+        EXPECT_EQ(furthest, tested) << asked;
+        EXPECT_EQ(std::set<quint64>(totals.begin(), totals.end()), std::set<quint64>{tested})
+            << asked;
     }
 }
 
