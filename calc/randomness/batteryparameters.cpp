@@ -170,20 +170,15 @@ int effectiveValue(const BatteryParameter &parameter, const BatteryParameters &p
     return value;
 }
 
-QString ParameterRefusal::message(const QString &name, Language language) const
+QString ParameterRefusal::message(const QString &name, const QString &text, Language language) const
 {
     const int standard = defaultValue(*parameter);
     if (!bounds.followsLength)
-        return WholeOutOfBounds.text(language)
-            .arg(name)
-            .arg(value)
-            .arg(bounds.least)
-            .arg(bounds.most);
+        return WholeOutOfBounds.text(language).arg(name, text).arg(bounds.least).arg(bounds.most);
     if (bounds.most < bounds.least)
-        return NoneFitsLength.text(language).arg(name).arg(value).arg(n).arg(standard);
+        return NoneFitsLength.text(language).arg(name, text).arg(n).arg(standard);
     return OutOfBoundsForLength.text(language)
-        .arg(name)
-        .arg(value)
+        .arg(name, text)
         .arg(bounds.least)
         .arg(bounds.most)
         .arg(n)

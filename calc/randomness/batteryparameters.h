@@ -69,9 +69,9 @@ struct ParameterRefusal {
     ParameterBounds bounds;
     std::size_t n;
 
-    // "<name>: «value» — …" with the bounds for n, in the language; name is the window's
-    // caption or the command line's option.
-    QString message(const QString &name, Language language) const;
+    // "<name>: «text» — …" with the bounds for n, in the language; name is the window's
+    // caption or the command line's option, text the value as typed.
+    QString message(const QString &name, const QString &text, Language language) const;
 };
 
 // The first parameter outside its bounds for n; nothing when every one is taken. The

@@ -224,7 +224,9 @@ std::optional<BatteryReport> runBattery(const QString &path, const BatteryOption
     if (const std::optional<ParameterRefusal> refusal =
             parameterRefusal(options.parameters, options.sequenceBits)) {
         const QString name = refusal->parameter->caption.text(Language::English);
-        throw CalculationError(refusal->message(name, Language::English).toStdString());
+        throw CalculationError(
+            refusal->message(name, QString::number(refusal->value), Language::English)
+                .toStdString());
     }
     const InputFile file(path);
     const std::size_t n = options.sequenceBits;

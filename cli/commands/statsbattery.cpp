@@ -30,8 +30,11 @@ void readParameters(const CommandArguments &arguments, BatteryOptions &options)
                 numberOption(arguments, optionOf(parameter), *text, BatteryParameterField));
     if (const std::optional<ParameterRefusal> refusal =
             parameterRefusal(options.parameters, options.sequenceBits)) {
-        const QString name = QStringLiteral("--") + optionOf(*refusal->parameter);
-        throw UsageError(refusal->message(name, arguments.language()));
+        const QString option = optionOf(*refusal->parameter);
+        // Only a given value can be refused: the defaults never are.
+        const QString typed = arguments.value(option).value_or(QString()).trimmed();
+        throw UsageError(
+            refusal->message(QStringLiteral("--") + option, typed, arguments.language()));
     }
 }
 

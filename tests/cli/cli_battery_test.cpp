@@ -141,6 +141,10 @@ void CliBatteryTest::refusedOptions_data()
            "1000000, nor the default 128";
     QTest::newRow("fixed bound") << QStringList{"--battery", "--overlapping-m", "11"}
                                  << "--overlapping-m: '11' is not a whole number from 9 to 10";
+    QTest::newRow("beyond any bound")
+        << QStringList{"--battery", "--serial-m", "99 999 999 999"}
+        << "--serial-m: '99 999 999 999' is not a whole number from 2 to 16 for n = 1000000, nor "
+           "the default 16";
     QTest::newRow("fraction") << QStringList{"--battery", "--template-m", "9.5"}
                               << "--template-m: '9.5' is not a whole number";
 }

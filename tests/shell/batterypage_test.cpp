@@ -393,6 +393,10 @@ void BatteryPageTest::parameterOutsideItsBoundsIsRefused_data()
         << "1000" << QByteArray("EditBlockFrequencyM") << "19"
         << QString::fromUtf16(u"Частотный в блоках, M: «19» — нужно целое число от 20 до 1000 при "
                               u"n = 1000 или 128 (по умолчанию).");
+    QTest::newRow("typed with a group blank")
+        << "1 000 000" << QByteArray("EditLinearComplexityM") << "5 001"
+        << QString::fromUtf16(u"Линейная сложность, M: «5 001» — нужно целое число от 500 до 5000 "
+                              u"при n = 1000000 или 500 (по умолчанию).");
     QTest::newRow("outside the fixed bounds")
         << "1000" << QByteArray("EditOverlappingM") << "11"
         << QString::fromUtf16(u"Пересекающийся шаблон, m: «11» — нужно целое число от 9 до 10.");

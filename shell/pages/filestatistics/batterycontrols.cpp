@@ -145,7 +145,9 @@ BatteryOptions BatteryControls::options(Language language) const
     if (const std::optional<ParameterRefusal> refusal =
             parameterRefusal(options.parameters, options.sequenceBits)) {
         const QString name = refusal->parameter->caption.text(language);
-        throw CalculationError(refusal->message(name, language).toStdString());
+        const auto field = static_cast<qsizetype>(refusal->parameter - parameters.data());
+        const QString typed = m_parameters[field]->text().trimmed();
+        throw CalculationError(refusal->message(name, typed, language).toStdString());
     }
     options.fips = m_fips->isChecked();
     options.bitFigures = m_bitFigures->isChecked();

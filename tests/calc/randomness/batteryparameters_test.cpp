@@ -38,7 +38,8 @@ TEST_P(ParameterRefusals, FollowTheBoundsForN)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->parameter->member, refusalCase.member);
     const QString name = refusal->parameter->caption.text(Language::English);
-    EXPECT_EQ(refusal->message(name, Language::English), QString::fromUtf16(refusalCase.refusal));
+    EXPECT_EQ(refusal->message(name, QString::number(refusalCase.value), Language::English),
+              QString::fromUtf16(refusalCase.refusal));
 }
 
 using P = BatteryParameters;
@@ -128,9 +129,10 @@ TEST(BatteryParameters, RefusalReadsInRussian)
     parameters.serialLength = 17;
     const std::optional<ParameterRefusal> refusal = parameterRefusal(parameters, 1000000);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->message(QStringLiteral("--serial-m"), Language::Russian),
-              u"--serial-m: «17» — нужно целое число от 2 до 16 при n = 1000000 или 16 (по "
-              u"умолчанию)");
+    EXPECT_EQ(
+        refusal->message(QStringLiteral("--serial-m"), QStringLiteral("17"), Language::Russian),
+        u"--serial-m: «17» — нужно целое число от 2 до 16 при n = 1000000 или 16 (по "
+        u"умолчанию)");
 }
 
 // The help and the tooltips state each default as the table holds it; the options, keys and
