@@ -23,7 +23,7 @@ constexpr Bilingual RunTabCaption = {u"Последовательности", u"
 constexpr Bilingual ParametersTabCaption = {u"Параметры тестов", u"Test parameters"};
 constexpr Bilingual SavePValuesCaption = {u"Сохранить P-значения...", u"Save the P-values..."};
 // The parameters the publication's tables fix.
-constexpr Bilingual FixedParametersCaption = {u"Постоянны: M серий по n, ранг 32 × 32",
+constexpr Bilingual FixedParametersCaption = {u"Заданы таблицами: M серии по n, ранг 32 × 32",
                                               u"Fixed: longest run's M by n, rank 32 × 32"};
 
 constexpr int FieldWidth = 80;
