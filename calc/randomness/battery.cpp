@@ -28,86 +28,183 @@ constexpr std::size_t Thousand = 1000;
 constexpr std::size_t Million = 1000000;
 constexpr std::size_t RankMatrices = 38 * 1024;
 
-BatteryResult blockFrequencyDefault(const Bits &bits)
+constexpr Bilingual NameWithParameter = {u"%1 (%2)", u"%1 (%2)"};
+
+QString equation(const char16_t *symbol, int value)
 {
-    return blockFrequencyTest(bits);
+    return QStringLiteral("%1 = %2").arg(QString::fromUtf16(symbol)).arg(value);
 }
 
-BatteryResult nonOverlappingDefault(const Bits &bits)
+BatteryResult frequencyRun(const Bits &bits, const BatteryParameters &)
 {
-    return nonOverlappingTemplateTest(bits);
+    return frequencyTest(bits);
 }
 
-BatteryResult overlappingDefault(const Bits &bits)
+BatteryResult blockFrequencyRun(const Bits &bits, const BatteryParameters &parameters)
 {
-    return overlappingTemplateTest(bits);
+    return blockFrequencyTest(bits, parameters.blockFrequencyLength);
 }
 
-BatteryResult universalDefault(const Bits &bits)
+BatteryResult runsRun(const Bits &bits, const BatteryParameters &)
 {
-    return universalTest(bits);
+    return runsTest(bits);
 }
 
-BatteryResult linearComplexityDefault(const Bits &bits)
+BatteryResult longestRunRun(const Bits &bits, const BatteryParameters &)
 {
-    return linearComplexityTest(bits);
+    return longestRunOfOnesTest(bits);
 }
 
-BatteryResult serialDefault(const Bits &bits)
+BatteryResult rankRun(const Bits &bits, const BatteryParameters &)
 {
-    return serialTest(bits);
+    return binaryMatrixRankTest(bits);
 }
 
-BatteryResult approximateEntropyDefault(const Bits &bits)
+BatteryResult spectralRun(const Bits &bits, const BatteryParameters &)
 {
-    return approximateEntropyTest(bits);
+    return spectralTest(bits);
+}
+
+BatteryResult nonOverlappingRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return nonOverlappingTemplateTest(bits, parameters.templateLength);
+}
+
+BatteryResult overlappingRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return overlappingTemplateTest(bits, parameters.overlappingTemplateLength);
+}
+
+BatteryResult universalRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return universalTest(bits, parameters.universalBlockLength);
+}
+
+BatteryResult linearComplexityRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return linearComplexityTest(bits, parameters.linearComplexityBlockLength);
+}
+
+BatteryResult serialRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return serialTest(bits, parameters.serialLength);
+}
+
+BatteryResult approximateEntropyRun(const Bits &bits, const BatteryParameters &parameters)
+{
+    return approximateEntropyTest(bits, parameters.entropyLength);
+}
+
+BatteryResult cumulativeSumsRun(const Bits &bits, const BatteryParameters &)
+{
+    return cumulativeSumsTest(bits);
+}
+
+BatteryResult excursionsRun(const Bits &bits, const BatteryParameters &)
+{
+    return randomExcursionsTest(bits);
+}
+
+BatteryResult excursionsVariantRun(const Bits &bits, const BatteryParameters &)
+{
+    return randomExcursionsVariantTest(bits);
+}
+
+QString blockFrequencyShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"M", parameters.blockFrequencyLength);
+}
+
+// Fixed by the publication's table of M by n, shown all the same.
+QString longestRunShown(const BatteryParameters &, std::size_t n)
+{
+    const std::size_t length = longestRunBlockLength(n);
+    return length == 0 ? QString() : equation(u"M", static_cast<int>(length));
+}
+
+QString nonOverlappingShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"m", parameters.templateLength);
+}
+
+QString overlappingShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"m", parameters.overlappingTemplateLength);
+}
+
+QString universalShown(const BatteryParameters &parameters, std::size_t n)
+{
+    const int length = universalBlockLengthUsed(parameters.universalBlockLength, n);
+    return length == 0 ? QString() : equation(u"L", length);
+}
+
+QString linearComplexityShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"M", parameters.linearComplexityBlockLength);
+}
+
+QString serialShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"m", parameters.serialLength);
+}
+
+QString approximateEntropyShown(const BatteryParameters &parameters, std::size_t)
+{
+    return equation(u"m", parameters.entropyLength);
 }
 
 constexpr std::array Tests = {
     BatteryTest{{u"Частотный (монобит)", u"Frequency (monobit)"},
-                frequencyTest,
+                frequencyRun,
                 LengthRecommendation{Hundred, ShorterThanHundredBits}},
-    BatteryTest{{u"Частотный в блоках (M = 128)", u"Frequency within a block (M = 128)"},
-                blockFrequencyDefault,
-                LengthRecommendation{Hundred, ShorterThanHundredBits}},
+    BatteryTest{{u"Частотный в блоках", u"Frequency within a block"},
+                blockFrequencyRun,
+                LengthRecommendation{Hundred, ShorterThanHundredBits},
+                blockFrequencyShown},
     BatteryTest{
-        {u"Серии", u"Runs"}, runsTest, LengthRecommendation{Hundred, ShorterThanHundredBits}},
+        {u"Серии", u"Runs"}, runsRun, LengthRecommendation{Hundred, ShorterThanHundredBits}},
     BatteryTest{{u"Самая длинная серия единиц в блоке", u"Longest run of ones in a block"},
-                longestRunOfOnesTest,
-                std::nullopt},
+                longestRunRun,
+                std::nullopt,
+                longestRunShown},
     BatteryTest{{u"Ранг двоичных матриц 32 × 32", u"Binary matrix rank (32 × 32)"},
-                binaryMatrixRankTest,
+                rankRun,
                 LengthRecommendation{RankMatrices, FewerThanRankMatrices}},
     BatteryTest{{u"Дискретное преобразование Фурье (спектральный)",
                  u"Discrete Fourier transform (spectral)"},
-                spectralTest,
+                spectralRun,
                 LengthRecommendation{Thousand, ShorterThanThousand}},
-    BatteryTest{{u"Непересекающиеся шаблоны (m = 9)", u"Non-overlapping template matching (m = 9)"},
-                nonOverlappingDefault,
-                std::nullopt},
-    BatteryTest{{u"Пересекающиеся шаблоны (m = 9)", u"Overlapping template matching (m = 9)"},
-                overlappingDefault,
-                LengthRecommendation{Million, ShorterThanMillion}},
+    BatteryTest{{u"Непересекающиеся шаблоны", u"Non-overlapping template matching"},
+                nonOverlappingRun,
+                std::nullopt,
+                nonOverlappingShown},
+    BatteryTest{{u"Пересекающиеся шаблоны", u"Overlapping template matching"},
+                overlappingRun,
+                LengthRecommendation{Million, ShorterThanMillion},
+                overlappingShown},
     // The universal, serial and approximate entropy tests check bounds of their own, which
     // depend on their parameters.
     BatteryTest{{u"Универсальный тест Маурера", u"Maurer's universal statistical"},
-                universalDefault,
-                std::nullopt},
-    BatteryTest{{u"Линейная сложность (M = 500)", u"Linear complexity (M = 500)"},
-                linearComplexityDefault,
-                LengthRecommendation{Million, ShorterThanMillion}},
-    BatteryTest{{u"Периодичность (m = 16)", u"Serial (m = 16)"}, serialDefault, std::nullopt},
-    BatteryTest{{u"Приближённая энтропия (m = 10)", u"Approximate entropy (m = 10)"},
-                approximateEntropyDefault,
-                std::nullopt},
+                universalRun,
+                std::nullopt,
+                universalShown},
+    BatteryTest{{u"Линейная сложность", u"Linear complexity"},
+                linearComplexityRun,
+                LengthRecommendation{Million, ShorterThanMillion},
+                linearComplexityShown},
+    BatteryTest{{u"Периодичность", u"Serial"}, serialRun, std::nullopt, serialShown},
+    BatteryTest{{u"Приближённая энтропия", u"Approximate entropy"},
+                approximateEntropyRun,
+                std::nullopt,
+                approximateEntropyShown},
     BatteryTest{{u"Кумулятивные суммы (вперёд и назад)", u"Cumulative sums (forward and backward)"},
-                cumulativeSumsTest,
+                cumulativeSumsRun,
                 LengthRecommendation{Hundred, ShorterThanHundredBits}},
     BatteryTest{{u"Случайные экскурсии", u"Random excursions"},
-                randomExcursionsTest,
+                excursionsRun,
                 LengthRecommendation{Million, ShorterThanMillion}},
     BatteryTest{{u"Случайные экскурсии, вариант", u"Random excursions variant"},
-                randomExcursionsVariantTest,
+                excursionsVariantRun,
                 LengthRecommendation{Million, ShorterThanMillion}},
 };
 } // namespace
@@ -117,9 +214,18 @@ std::span<const BatteryTest> batteryTests()
     return Tests;
 }
 
-BatteryResult runBatteryTest(const BatteryTest &test, const Bits &bits)
+QString batteryTestName(const BatteryTest &test, const BatteryParameters &parameters, std::size_t n,
+                        Language language)
+{
+    const QString name = test.name.text(language);
+    const QString parameter = test.shownParameter ? test.shownParameter(parameters, n) : QString();
+    return parameter.isEmpty() ? name : NameWithParameter.text(language).arg(name, parameter);
+}
+
+BatteryResult runBatteryTest(const BatteryTest &test, const Bits &bits,
+                             const BatteryParameters &parameters)
 {
     if (test.recommended && bits.size() < test.recommended->bits)
         return {{}, test.recommended->shorter};
-    return test.run(bits);
+    return test.run(bits, parameters);
 }

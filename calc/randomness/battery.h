@@ -21,10 +21,12 @@
 //   bitfigures        the figures of data read as bits: entropy, χ², mean, π, correlation
 //   summary           over many sequences: proportion passing and uniformity of P-values
 //   battery           this table of the whole battery, in the publication's order
+//   batteryparameters the parameters the user may change, their defaults and bounds
 //   batteryrun        the battery over a file's sequences on all cores, with FIPS and bit figures
 //   batterytable      the cell texts of a run, one source for the window and the command line
 #pragma once
 
+#include "calc/randomness/batteryparameters.h"
 #include "calc/randomness/bitsequence.h"
 #include "calc/randomness/testresult.h"
 
@@ -40,15 +42,23 @@ struct LengthRecommendation {
 };
 
 struct BatteryTest {
-    Bilingual name;
-    // The test with the publication's default parameters.
-    BatteryResult (*run)(const Bits &bits);
+    Bilingual name; // without the parameter it was run with
+    // The test with its parameter from the battery's.
+    BatteryResult (*run)(const Bits &bits, const BatteryParameters &parameters);
     std::optional<LengthRecommendation> recommended;
+    // "M = 128": the parameter used on n bits, for the test's name; none where the test has
+    // none or n fits no value.
+    QString (*shownParameter)(const BatteryParameters &parameters, std::size_t n) = nullptr;
 };
 
 // The battery's tests, in the publication's order.
 std::span<const BatteryTest> batteryTests();
 
+// "Frequency within a block (M = 128)": the test's name with the parameter used on n bits.
+QString batteryTestName(const BatteryTest &test, const BatteryParameters &parameters, std::size_t n,
+                        Language language);
+
 // The test on the sequence, or not applicable where the sequence is shorter than the
 // publication recommends.
-BatteryResult runBatteryTest(const BatteryTest &test, const Bits &bits);
+BatteryResult runBatteryTest(const BatteryTest &test, const Bits &bits,
+                             const BatteryParameters &parameters = {});

@@ -18,7 +18,8 @@ QList<QStringList> batteryPValueRows(const BatteryReport &report, Language langu
     QList<QStringList> rows;
     const auto tests = batteryTests();
     for (std::size_t test = 0; test < report.tests.size(); ++test) {
-        const QString name = tests[test].name.text(language);
+        const QString name =
+            batteryTestName(tests[test], report.parameters, report.sequenceBits, language);
         const std::vector<BatteryResult> &results = report.tests[test].perSequence;
         for (std::size_t sequence = 0; sequence < results.size(); ++sequence) {
             const BatteryResult &result = results[sequence];
@@ -50,10 +51,17 @@ QJsonObject batteryPValuesJson(const BatteryReport &report, Language language)
                 pValues.append(pValue);
             sequences.append(pValues);
         }
-        tests.append(QJsonObject{{QStringLiteral("test"), batteryTests()[test].name.text(language)},
-                                 {QStringLiteral("sequences"), sequences}});
+        const QString name =
+            batteryTestName(batteryTests()[test], report.parameters, report.sequenceBits, language);
+        tests.append(
+            QJsonObject{{QStringLiteral("test"), name}, {QStringLiteral("sequences"), sequences}});
     }
+    QJsonObject parameters;
+    for (const BatteryParameter &parameter : batteryParameters())
+        parameters.insert(QLatin1StringView(parameter.key),
+                          effectiveValue(parameter, report.parameters, report.sequenceBits));
     return {{QStringLiteral("sequenceBits"), static_cast<qint64>(report.sequenceBits)},
             {QStringLiteral("sequences"), static_cast<qint64>(report.sequences)},
+            {QStringLiteral("parameters"), parameters},
             {QStringLiteral("tests"), tests}};
 }

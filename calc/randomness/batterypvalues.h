@@ -21,6 +21,7 @@ inline constexpr std::array<Bilingual, 4> BatteryPValueHeaders{{
 // precision; a sequence the test does not apply to has one row with the reason instead.
 QList<QStringList> batteryPValueRows(const BatteryReport &report, Language language);
 
-// {"sequenceBits", "sequences", "tests": [{"test", "sequences": [[P-values] or
-// "not applicable: reason", ...]}]}, the P-values as json numbers.
+// {"sequenceBits", "sequences", "parameters": {"blockFrequencyM": 128, …}, "tests": [{"test",
+// "sequences": [[P-values] or "not applicable: reason", ...]}]}, the P-values as json
+// numbers; the parameters as the run used them (Maurer's L as tabulated for n).
 QJsonObject batteryPValuesJson(const BatteryReport &report, Language language);

@@ -153,13 +153,14 @@ void joinPieces(const std::deque<PieceCounts> &pieces, const BatteryOptions &opt
 }
 
 // The results of every test on one sequence, stopping early when cancelled.
-std::vector<BatteryResult> testOne(const Bits &bits, const CountControl &control)
+std::vector<BatteryResult> testOne(const Bits &bits, const BatteryParameters &parameters,
+                                   const CountControl &control)
 {
     std::vector<BatteryResult> results;
     for (const BatteryTest &test : batteryTests()) {
         if (control.cancelled())
             break;
-        results.push_back(runBatteryTest(test, bits));
+        results.push_back(runBatteryTest(test, bits, parameters));
     }
     return results;
 }
@@ -220,6 +221,13 @@ std::optional<BatteryReport> runBattery(const QString &path, const BatteryOption
 {
     if (options.sequenceBits == 0)
         throw CalculationError(NoSequenceLength.text(Language::English).toStdString());
+    if (const std::optional<ParameterRefusal> refusal =
+            parameterRefusal(options.parameters, options.sequenceBits)) {
+        const QString name = refusal->parameter->caption.text(Language::English);
+        throw CalculationError(
+            refusal->message(name, QString::number(refusal->value), Language::English)
+                .toStdString());
+    }
     const InputFile file(path);
     const std::size_t n = options.sequenceBits;
     const bool wholeFile =
@@ -294,7 +302,7 @@ std::optional<BatteryReport> runBattery(const QString &path, const BatteryOption
                     std::vector<BatteryResult> *results = &bySequence.emplace_back();
                     ++sequencesStarted;
                     queue.add([&, bits, results] {
-                        *results = testOne(*bits, control);
+                        *results = testOne(*bits, options.parameters, control);
                         ++sequencesTested;
                         reportProgress();
                     });
@@ -315,6 +323,7 @@ std::optional<BatteryReport> runBattery(const QString &path, const BatteryOption
 
     BatteryReport report;
     report.sequenceBits = n;
+    report.parameters = options.parameters;
     report.sequences = bySequence.size();
     report.bytesRead = bytesRead;
     if (options.sequenceTests)

@@ -23,8 +23,9 @@ struct BatteryOptions {
     // How many sequences from the start of the file; 0: every whole sequence it holds. A
     // shorter last piece is not tested.
     std::size_t sequences = 0;
-    bool fips = false;       // FIPS 140-2 on the whole file
-    bool bitFigures = false; // the bit figures of the whole file
+    BatteryParameters parameters; // within their bounds for n
+    bool fips = false;            // FIPS 140-2 on the whole file
+    bool bitFigures = false;      // the bit figures of the whole file
     // Worker threads; 0: one per core the process may use.
     int threads = 0;
 };
@@ -50,6 +51,7 @@ bool summaryPasses(const SequenceSummary &summary);
 
 struct BatteryReport {
     std::size_t sequenceBits = 0;
+    BatteryParameters parameters;
     std::size_t sequences = 0; // tested
     quint64 bytesRead = 0;
     std::vector<BatteryTestOutcome> tests; // in the order of batteryTests(); empty without them
@@ -62,6 +64,6 @@ struct BatteryReport {
 // bytes the run needs, itemProgress the sequences tested against those the run tests (0 when
 // the file's size is not known and no number was asked for). Returns nothing when cancelled; throws
 // FileReadError when the file cannot be opened or a read fails, CalculationError for a sequence
-// length of 0.
+// length of 0 or a parameter that parameterRefusal refuses.
 std::optional<BatteryReport> runBattery(const QString &path, const BatteryOptions &options,
                                         const CountControl &control = {});

@@ -66,9 +66,10 @@ QString uniformityText(const SequenceSummary &summary, Language language)
     return fixed(summary.uniformity.pValues.front(), BatteryDecimals);
 }
 
-BatteryRow testRow(const BatteryTest &test, const BatteryTestOutcome &outcome, Language language)
+BatteryRow testRow(const BatteryTest &test, const BatteryReport &report,
+                   const BatteryTestOutcome &outcome, Language language)
 {
-    const QString name = test.name.text(language);
+    const QString name = batteryTestName(test, report.parameters, report.sequenceBits, language);
     if (outcome.summaries.empty()) {
         const Bilingual reason = outcome.notApplicable.value_or(Bilingual{u"", u""});
         return {{name, NotApplicableVerdict.text(language), {}, {}, {}, reason.text(language)},
@@ -101,7 +102,7 @@ QList<BatteryRow> batteryRows(const BatteryReport &report, Language language)
     QList<BatteryRow> rows;
     const auto tests = batteryTests();
     for (std::size_t test = 0; test < report.tests.size() && test < tests.size(); ++test)
-        rows.append(testRow(tests[test], report.tests[test], language));
+        rows.append(testRow(tests[test], report, report.tests[test], language));
     return rows;
 }
 

@@ -41,6 +41,13 @@ constexpr std::array<LongestRunBlocks, 3> LongestRunTable = {{
     {750000, 10000, 10, 7, {0.0882, 0.2092, 0.2483, 0.1933, 0.1208, 0.0675, 0.0727}},
 }};
 
+// The table's row for n bits: the last whose length n reaches; rend() below 128 bits.
+auto rowFor(std::size_t n)
+{
+    return std::find_if(LongestRunTable.rbegin(), LongestRunTable.rend(),
+                        [n](const LongestRunBlocks &row) { return n >= row.fromBits; });
+}
+
 int longestRunOfOnes(Bits::const_iterator begin, Bits::const_iterator end)
 {
     int longest = 0;
@@ -73,11 +80,15 @@ BatteryResult runsTest(const Bits &bits)
     return {{erfcOf(deviation / (2 * std::sqrt(2 * length) * spread))}, {}};
 }
 
+std::size_t longestRunBlockLength(std::size_t n)
+{
+    const auto row = rowFor(n);
+    return row == LongestRunTable.rend() ? 0 : row->blockLength;
+}
+
 BatteryResult longestRunOfOnesTest(const Bits &bits)
 {
-    const auto row =
-        std::find_if(LongestRunTable.rbegin(), LongestRunTable.rend(),
-                     [&](const LongestRunBlocks &r) { return bits.size() >= r.fromBits; });
+    const auto row = rowFor(bits.size());
     if (row == LongestRunTable.rend())
         return {{}, ShorterThanSmallestBlocks};
     const std::size_t blocks = bits.size() / row->blockLength;

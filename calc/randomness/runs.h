@@ -14,3 +14,5 @@ BatteryResult runsTest(const Bits &bits);
 // bits against their distribution, with M chosen by n as the publication tabulates it:
 // M = 8 from 128 bits, M = 128 from 6 272 bits, M = 10 000 from 750 000 bits. Needs 128 bits.
 BatteryResult longestRunOfOnesTest(const Bits &bits);
+// The block length M that test uses on n bits; 0 below 128 bits.
+std::size_t longestRunBlockLength(std::size_t n);

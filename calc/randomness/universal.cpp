@@ -57,6 +57,11 @@ int universalBlockLength(std::size_t bits)
     return chosen;
 }
 
+int universalBlockLengthUsed(int blockLength, std::size_t bits)
+{
+    return blockLength == 0 ? universalBlockLength(bits) : blockLength;
+}
+
 double universalStatistic(const Bits &bits, int blockLength, int initialisationBlocks)
 {
     const std::size_t blocks = bits.size() / static_cast<std::size_t>(blockLength);
@@ -79,7 +84,7 @@ double universalStatistic(const Bits &bits, int blockLength, int initialisationB
 
 BatteryResult universalTest(const Bits &bits, int blockLength)
 {
-    const int length = blockLength == 0 ? universalBlockLength(bits.size()) : blockLength;
+    const int length = universalBlockLengthUsed(blockLength, bits.size());
     if (blockLength != 0 && (length < UniversalShortestBlock || length > UniversalLongestBlock))
         return {{}, BlockOutOfRange};
     if (length == 0)

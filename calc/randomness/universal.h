@@ -16,6 +16,9 @@ inline constexpr int UniversalTestPerValue = 1000;
 // The block length the publication tabulates for n bits: the longest L whose n ≥ 1010 · 2^L · L
 // (L = 6 from 387 840 bits, 7 from 904 960, … 16 from 1 059 061 760); 0 below 387 840 bits.
 int universalBlockLength(std::size_t bits);
+// The block length a test with blockLength runs with: blockLength, or when it is 0 the
+// tabulated one.
+int universalBlockLengthUsed(int blockLength, std::size_t bits);
 
 // fn: the mean of log2 of the distance from each of the K test blocks back to the last
 // block with the same value, after the first `initialisationBlocks` blocks of

@@ -16,6 +16,28 @@ const QString Sequences = QStringLiteral("sequences");
 const QString Fips = QStringLiteral("fips");
 const QString BitMode = QStringLiteral("bitmode");
 
+QString optionOf(const BatteryParameter &parameter)
+{
+    return QString::fromLatin1(parameter.option);
+}
+
+// Read as the window's fields are; the bounds are the parameter table's, for n.
+void readParameters(const CommandArguments &arguments, BatteryOptions &options)
+{
+    for (const BatteryParameter &parameter : batteryParameters())
+        if (const std::optional<QString> text = arguments.value(optionOf(parameter)))
+            options.parameters.*parameter.member = parameterOfReading(
+                numberOption(arguments, optionOf(parameter), *text, BatteryParameterField));
+    if (const std::optional<ParameterRefusal> refusal =
+            parameterRefusal(options.parameters, options.sequenceBits)) {
+        const QString option = optionOf(*refusal->parameter);
+        // Only a given value can be refused: the defaults never are.
+        const QString typed = arguments.value(option).value_or(QString()).trimmed();
+        throw UsageError(
+            refusal->message(QStringLiteral("--") + option, typed, arguments.language()));
+    }
+}
+
 ReportTable batteryTable(const QString &source, const BatteryReport &report, Language language)
 {
     ReportTable table;
@@ -52,13 +74,14 @@ BatteryOptions optionsOf(const CommandArguments &arguments)
     if (const std::optional<QString> sequences = arguments.value(Sequences))
         options.sequences = static_cast<std::size_t>(
             numberOption(arguments, Sequences, *sequences, WholeAboveZero));
+    readParameters(arguments, options);
     return options;
 }
 } // namespace
 
 std::vector<CommandOption> batteryOptions()
 {
-    return {
+    std::vector<CommandOption> options = {
         {Battery,
          {},
          {u"Вместо таблиц — статистические тесты NIST SP 800-22 на последовательностях файла: "
@@ -83,6 +106,10 @@ std::vector<CommandOption> batteryOptions()
          {u"Показатели случайности всего файла, прочитанного как биты.",
           u"The randomness figures of the whole file read as bits."}},
     };
+    for (const BatteryParameter &parameter : batteryParameters())
+        options.push_back(
+            {optionOf(parameter), QString::fromLatin1(parameter.symbol), parameter.description});
+    return options;
 }
 
 bool wantsBattery(const CommandArguments &arguments)
@@ -90,6 +117,9 @@ bool wantsBattery(const CommandArguments &arguments)
     // The sequences' options alone ask for it too, so that they are refused without it.
     for (const QString &option : {Battery, Fips, BitMode, SequenceBits, Sequences})
         if (arguments.isSet(option))
+            return true;
+    for (const BatteryParameter &parameter : batteryParameters())
+        if (arguments.isSet(optionOf(parameter)))
             return true;
     return false;
 }
@@ -102,6 +132,8 @@ Report batteryTables(const CommandArguments &arguments, const CliContext &contex
             arguments.forbidTogether(byteTable, battery);
     arguments.requireFor(SequenceBits, Battery);
     arguments.requireFor(Sequences, Battery);
+    for (const BatteryParameter &parameter : batteryParameters())
+        arguments.requireFor(optionOf(parameter), Battery);
     const BatteryOptions options = optionsOf(arguments);
     const Language language = arguments.language();
     Report report;

@@ -8,7 +8,8 @@
 
 // The options the battery adds to "stats".
 std::vector<CommandOption> batteryOptions();
-// Whether the arguments ask for the battery, FIPS 140-2, the bit figures or the sequences.
+// Whether the arguments ask for the battery, FIPS 140-2, the bit figures, the sequences or
+// the tests' parameters.
 bool wantsBattery(const CommandArguments &arguments);
 // One table per file: a row per test, then the FIPS counts and the bit figures under their
 // section titles; json adds every P-value of every sequence. The byte tables' options are

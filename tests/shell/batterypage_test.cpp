@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +91,14 @@ void prepareBattery(TMainForm &form, const QString &path, const QString &bits,
     typeInto(form, "EditSequences", sequences);
 }
 
+// The battery's tab of the tests' parameters, clicked, and one field retyped.
+void typeParameter(TMainForm &form, const char *name, const QString &text)
+{
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("BatteryFields"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    typeInto(form, name, text);
+}
+
 bool runBattery(TMainForm &form)
 {
     QSignalSpy finished(filePage(form), &FileStatisticsPage::analysisFinished);
@@ -131,6 +141,9 @@ private Q_SLOTS:
     void progressCountsSequencesAndBytes();
     void unreadableSequenceLengthIsNamed_data();
     void unreadableSequenceLengthIsNamed();
+    void parameterOutsideItsBoundsIsRefused_data();
+    void parameterOutsideItsBoundsIsRefused();
+    void changedParameterReachesTheRowsAndTheSavedFile();
 };
 
 void BatteryPageTest::batteryFillsTableFiguresAndChart()
@@ -364,6 +377,78 @@ void BatteryPageTest::unreadableSequenceLengthIsNamed()
     pressCalculate(*form);
     QVERIFY(!filePage(*form)->isAnalysing());
     QCOMPARE(Messages::takeRecorded(), QStringList{message});
+}
+
+void BatteryPageTest::parameterOutsideItsBoundsIsRefused_data()
+{
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("above the bound for n")
+        << "1 000 000" << QByteArray("EditSerialM") << "17"
+        << QString::fromUtf16(u"Периодичность, m: «17» — нужно целое число от 2 до 16 при n = "
+                              u"1000000 или 16 (по умолчанию).");
+    QTest::newRow("below the bound for n")
+        << "1000" << QByteArray("EditBlockFrequencyM") << "19"
+        << QString::fromUtf16(u"Частотный в блоках, M: «19» — нужно целое число от 20 до 1000 при "
+                              u"n = 1000 или 128 (по умолчанию).");
+    QTest::newRow("typed with a group blank")
+        << "1 000 000" << QByteArray("EditLinearComplexityM") << "5 001"
+        << QString::fromUtf16(u"Линейная сложность, M: «5 001» — нужно целое число от 500 до 5000 "
+                              u"при n = 1000000 или 500 (по умолчанию).");
+    QTest::newRow("outside the fixed bounds")
+        << "1000" << QByteArray("EditOverlappingM") << "11"
+        << QString::fromUtf16(u"Пересекающийся шаблон, m: «11» — нужно целое число от 9 до 10.");
+    QTest::newRow("fraction") << "1000" << QByteArray("EditTemplateM") << "9.5"
+                              << QString::fromUtf16(
+                                     u"Непересекающиеся шаблоны, m: «9.5» — не целое число.");
+}
+
+// Nothing is run; the message names the field and its bounds for the length typed.
+void BatteryPageTest::parameterOutsideItsBoundsIsRefused()
+{
+    QFETCH(QString, bits);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    prepareBattery(*form, writeFile(dir, "small.bin", goodBytes(1000)), bits, "0");
+    typeParameter(*form, field.constData(), text);
+    pressCalculate(*form);
+    QVERIFY(!filePage(*form)->isAnalysing());
+    QCOMPARE(Messages::takeRecorded(), QStringList{message});
+    QVERIFY(!filePage(*form)->battery());
+}
+
+// The row names the block length typed, and the saved json states it with the others.
+void BatteryPageTest::changedParameterReachesTheRowsAndTheSavedFile()
+{
+    const QTemporaryDir dir;
+    const auto form = makeShownForm();
+    form->setLanguage(Language::English);
+    prepareBattery(*form, writeFile(dir, "good.bin", goodBytes(3000)), "8000", "0");
+    typeParameter(*form, "EditBlockFrequencyM", QStringLiteral("200"));
+    QVERIFY(runBattery(*form));
+    const StringGrid &table = *outputTable(*form);
+    QCOMPARE(table.cell(0, 2), QStringLiteral("Frequency within a block (M = 200)"));
+    QCOMPARE(filePage(*form)->battery()->parameters.blockFrequencyLength, 200);
+
+    FileDialogs::setNextSaveFile(dir.filePath(QStringLiteral("pvalues.json")), 1);
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("BatteryFields"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("ButtonPValues")),
+                      Qt::LeftButton);
+    QFile saved(dir.filePath(QStringLiteral("pvalues.json")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+    const QJsonObject parameters = json[QStringLiteral("parameters")].toObject();
+    QCOMPARE(parameters[QStringLiteral("blockFrequencyM")].toInt(), 200);
+    QCOMPARE(parameters[QStringLiteral("serialM")].toInt(), 16);
+    QCOMPARE(
+        json[QStringLiteral("tests")].toArray()[1].toObject()[QStringLiteral("test")].toString(),
+        QStringLiteral("Frequency within a block (M = 200)"));
 }
 
 QTEST_MAIN(BatteryPageTest)

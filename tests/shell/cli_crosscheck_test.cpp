@@ -406,42 +406,60 @@ void CliCrossCheckTest::fileStatisticsMatchTheWindow()
 }
 
 // The test rows stand in the window's table; the FIPS counts and the bit figures, rows of
-// their own on the command line, stand in the text panel under it.
+// their own on the command line, stand in the text panel under it. The parameters typed in
+// the window's fields and given as options change the same cells.
 void CliCrossCheckTest::batteryMatchesTheWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("battery");
-    QTest::newRow("ru") << "ru" << QString::fromUtf16(u"Батарея статистических тестов");
+    QTest::addColumn<QStringList>("parameterFields");
+    QTest::addColumn<QStringList>("parameterOptions");
+    QTest::newRow("ru") << "ru" << QString::fromUtf16(u"Батарея статистических тестов")
+                        << QStringList() << QStringList();
     QTest::newRow("en") << "en"
-                        << "Statistical test battery";
+                        << "Statistical test battery" << QStringList() << QStringList();
+    const QStringList fields = {"EditBlockFrequencyM=400", "EditTemplateM=10", "EditSerialM=9",
+                                "EditEntropyM=5", "EditOverlappingM=10"};
+    const QStringList options = {"--block-frequency-m", "400", "--template-m", "10",
+                                 "--serial-m",          "9",   "--entropy-m",  "5",
+                                 "--overlapping-m",     "10"};
+    QTest::newRow("ru, parameters changed")
+        << "ru" << QString::fromUtf16(u"Батарея статистических тестов") << fields << options;
+    QTest::newRow("en, parameters changed") << "en"
+                                            << "Statistical test battery" << fields << options;
 }
 
 void CliCrossCheckTest::batteryMatchesTheWindow()
 {
     QFETCH(QString, language);
     QFETCH(QString, battery);
+    QFETCH(QStringList, parameterFields);
+    QFETCH(QStringList, parameterOptions);
     const QTemporaryDir dir;
     QByteArray bytes = sampleBytes();
     while (bytes.size() < 20'000)
         bytes += bytes;
     const QString path = writeFile(dir, bytes);
-    const auto form =
-        preparedForm(language, FileTab,
-                     {QStringLiteral("CBox_mode=") + battery, QStringLiteral("EditBits=20 000"),
-                      QStringLiteral("EditSequences=0"), QStringLiteral("CheckBoxFips=1"),
-                      QStringLiteral("CheckBoxBitFigures=1"), QStringLiteral("StFile=") + path});
+    const auto form = preparedForm(
+        language, FileTab,
+        QStringList{QStringLiteral("CBox_mode=") + battery, QStringLiteral("EditBits=20 000"),
+                    QStringLiteral("EditSequences=0"), QStringLiteral("CheckBoxFips=1"),
+                    QStringLiteral("CheckBoxBitFigures=1"), QStringLiteral("StFile=") + path} +
+            parameterFields);
     QSignalSpy finished(qobject_cast<FileStatisticsPage *>(form->page(4)),
                         &FileStatisticsPage::analysisFinished);
     pressCalculate(*form);
     QVERIFY(finished.wait(AnalysisWaitMilliseconds));
 
-    const QJsonObject table = cliJson({QStringLiteral("stats"), path, QStringLiteral("--battery"),
-                                       QStringLiteral("--bits"), QStringLiteral("20000"),
-                                       QStringLiteral("--fips"), QStringLiteral("--bitmode")},
-                                      language)
-                                  .value(QStringLiteral("files"))
-                                  .toArray()[0]
-                                  .toObject();
+    const QJsonObject table =
+        cliJson(QStringList{QStringLiteral("stats"), path, QStringLiteral("--battery"),
+                            QStringLiteral("--bits"), QStringLiteral("20000"),
+                            QStringLiteral("--fips"), QStringLiteral("--bitmode")} +
+                    parameterOptions,
+                language)
+            .value(QStringLiteral("files"))
+            .toArray()[0]
+            .toObject();
     const QList<QStringList> rows = cellTexts(table);
     const StringGrid *grid = outputTable(*form);
     const int testRows = grid->rowCountValue() - 1;
@@ -449,6 +467,8 @@ void CliCrossCheckTest::batteryMatchesTheWindow()
     QCOMPARE(windowRow(*form, 0), texts(table.value(QStringLiteral("columns")).toArray()));
     for (int row = 1; row <= testRows; ++row)
         QCOMPARE(windowRow(*form, row), rows[row - 1]);
+    // The frequency within a block's row names the block length the run used.
+    QCOMPARE(windowRow(*form, 2).front().endsWith(u"(M = 400)"), !parameterFields.isEmpty());
     const QStringList lines = textPanelLines(*form);
     QCOMPARE(lines.size(), rows.size() - testRows);
     for (qsizetype line = 0; line < lines.size(); ++line) {

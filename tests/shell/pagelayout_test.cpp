@@ -6,8 +6,11 @@
 #include "shell/pagecontrol.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +134,8 @@ private Q_SLOTS:
     void controlsFitTheirTextsAndStayApart();
     void windowButtonsFitTheirTexts_data();
     void windowButtonsFitTheirTexts();
+    void batteryFieldsFitTheirTexts_data();
+    void batteryFieldsFitTheirTexts();
 };
 
 void PageLayoutTest::controlsFitTheirTextsAndStayApart_data()
@@ -177,6 +182,43 @@ void PageLayoutTest::windowButtonsFitTheirTexts()
         const auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
         QVERIFY2(!isClipped(button), qPrintable(describe(button)));
     }
+}
+
+void PageLayoutTest::batteryFieldsFitTheirTexts_data()
+{
+    QTest::addColumn<Languages>("languages");
+    QTest::newRow("Russian") << Languages{Language::Russian};
+    QTest::newRow("English, then Russian") << Languages{Language::English, Language::Russian};
+    QTest::newRow("Russian, then English") << Languages{Language::Russian, Language::English};
+}
+
+// Page "d" with the battery chosen from the keyboard: the fields of both its tabs.
+void PageLayoutTest::batteryFieldsFitTheirTexts()
+{
+    QFETCH(Languages, languages);
+    const auto form = makeShownForm();
+    constexpr int FilePage = 3;
+    clickTab(*form, FilePage);
+    auto *mode = form->findChild<QComboBox *>(QStringLiteral("CBox_mode"));
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("BatteryFields"));
+    QStringList problems;
+    for (const Language language : languages) {
+        chooseLanguage(*form, language);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(tab).center());
+            QCoreApplication::processEvents();
+            QCOMPARE(tabs->currentIndex(), tab);
+            const QString where = QStringLiteral("battery, tab %1").arg(tab);
+            collectProblems(form->pageControl()->page(FilePage), where, problems);
+            collectProblems(tabs->currentWidget(), where, problems);
+        }
+    }
+    for (const QString &problem : problems)
+        qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
 }
 
 QTEST_MAIN(PageLayoutTest)

@@ -45,17 +45,18 @@ TEST(Battery, ListsEachTestOnceWithBothNames)
     EXPECT_EQ(QString::fromUtf16(batteryTests().front().name.en), u"Frequency (monobit)");
 }
 
+// Named with the default parameters on 10⁶ bits, the fixed ones included.
 TEST(Battery, ListsTheFifteenTestsInThePublicationsOrder)
 {
     const char16_t *const order[] = {u"Frequency (monobit)",
                                      u"Frequency within a block (M = 128)",
                                      u"Runs",
-                                     u"Longest run of ones in a block",
+                                     u"Longest run of ones in a block (M = 10000)",
                                      u"Binary matrix rank (32 × 32)",
                                      u"Discrete Fourier transform (spectral)",
                                      u"Non-overlapping template matching (m = 9)",
                                      u"Overlapping template matching (m = 9)",
-                                     u"Maurer's universal statistical",
+                                     u"Maurer's universal statistical (L = 7)",
                                      u"Linear complexity (M = 500)",
                                      u"Serial (m = 16)",
                                      u"Approximate entropy (m = 10)",
@@ -64,8 +65,31 @@ TEST(Battery, ListsTheFifteenTestsInThePublicationsOrder)
                                      u"Random excursions variant"};
     ASSERT_EQ(batteryTests().size(), std::size(order));
     for (std::size_t index = 0; index < std::size(order); ++index)
-        EXPECT_EQ(QString::fromUtf16(batteryTests()[index].name.en),
-                  QString::fromUtf16(order[index]));
+        EXPECT_EQ(
+            batteryTestName(batteryTests()[index], {}, expansion::MillionBits, Language::English),
+            QString::fromUtf16(order[index]));
+}
+
+// The names follow the parameters; a parameter that n fits to no value is left out.
+TEST(Battery, NamesTheParametersUsed)
+{
+    BatteryParameters changed;
+    changed.blockFrequencyLength = 20000;
+    changed.templateLength = 10;
+    changed.universalBlockLength = 6;
+    changed.serialLength = 5;
+    const auto named = [&](std::size_t index, std::size_t n, Language language) {
+        return batteryTestName(batteryTests()[index], changed, n, language);
+    };
+    EXPECT_EQ(named(1, 1000000, Language::English), u"Frequency within a block (M = 20000)");
+    EXPECT_EQ(named(1, 1000000, Language::Russian), u"Частотный в блоках (M = 20000)");
+    EXPECT_EQ(named(3, 6272, Language::English), u"Longest run of ones in a block (M = 128)");
+    EXPECT_EQ(named(3, 127, Language::English), u"Longest run of ones in a block");
+    EXPECT_EQ(named(6, 1000000, Language::English), u"Non-overlapping template matching (m = 10)");
+    EXPECT_EQ(named(8, 1000000, Language::English), u"Maurer's universal statistical (L = 6)");
+    EXPECT_EQ(named(10, 1000000, Language::English), u"Serial (m = 5)");
+    EXPECT_EQ(batteryTestName(batteryTests()[8], {}, 387839, Language::English),
+              u"Maurer's universal statistical");
 }
 
 TEST(Battery, RunsEveryTestOnAMillionBitsOfE)
@@ -92,9 +116,9 @@ TEST(Battery, SaysWhyBelowTheRecommendedLength)
               u"последовательность короче 100 бит");
     EXPECT_TRUE(
         runBatteryTest(testNamed(u"Frequency (monobit)"), expansion::bitsOfE(100)).applies());
-    EXPECT_FALSE(runBatteryTest(testNamed(u"Overlapping template matching (m = 9)"),
-                                expansion::bitsOfE(999999))
-                     .applies());
+    EXPECT_FALSE(
+        runBatteryTest(testNamed(u"Overlapping template matching"), expansion::bitsOfE(999999))
+            .applies());
     // A test without a recommendation still says why its own limits are not met.
     const BatteryResult shortRun =
         runBatteryTest(testNamed(u"Longest run of ones in a block"), ninetyNine);
@@ -110,10 +134,9 @@ TEST(Battery, CatchesTheLowByteOfACongruentialGenerator)
     // The period of 2048 bits shows in the spectrum and in the patterns.
     EXPECT_LT(runBatteryTest(testNamed(u"Discrete Fourier transform (spectral)"), bits).pValues[0],
               1e-6);
-    EXPECT_LT(runBatteryTest(testNamed(u"Overlapping template matching (m = 9)"), bits).pValues[0],
-              1e-6);
+    EXPECT_LT(runBatteryTest(testNamed(u"Overlapping template matching"), bits).pValues[0], 1e-6);
     const BatteryResult templates =
-        runBatteryTest(testNamed(u"Non-overlapping template matching (m = 9)"), bits);
+        runBatteryTest(testNamed(u"Non-overlapping template matching"), bits);
     const auto summary = summariseSequences(templates.pValues);
     EXPECT_LT(summary->proportion, 0.5);
 }

@@ -3,6 +3,7 @@
 // sequences asked for and no more, Cancel, and a short-period generator failing in the table.
 #include "calc/randomness/batteryrun.h"
 #include "calc/randomness/batterytable.h"
+#include "format/errors.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -79,6 +80,59 @@ TEST_F(BatteryRunTest, EachSequenceGetsThePValuesOfItsOwnBits)
             EXPECT_EQ(run.pValues, direct.pValues) << "test " << test << ", sequence " << sequence;
             EXPECT_EQ(run.applies(), direct.applies()) << "test " << test;
         }
+    }
+}
+
+// Every changeable parameter away from its default: each sequence gets what the tests give
+// with the same parameters, the tests they belong to give other P-values than by default,
+// and the rows name them.
+TEST_F(BatteryRunTest, ChangedParametersReachEveryTest)
+{
+    constexpr std::size_t SequenceBits = 1'000'000;
+    const QByteArray bytes = goodBytes(125'000, 13);
+    BatteryOptions options;
+    options.sequenceBits = SequenceBits;
+    options.threads = 2;
+    BatteryParameters &changed = options.parameters;
+    changed.blockFrequencyLength = 20000;
+    changed.templateLength = 10;
+    changed.overlappingTemplateLength = 10;
+    changed.universalBlockLength = 6;
+    changed.linearComplexityBlockLength = 1000;
+    changed.serialLength = 12;
+    changed.entropyLength = 8;
+    const std::optional<BatteryReport> report = runBattery(writeFile(bytes), options);
+    ASSERT_TRUE(report);
+    ASSERT_EQ(report->sequences, 1U);
+    const Bits bits = bitsAt(bytes, 0, SequenceBits);
+    const std::set<std::size_t> parametrised = {1, 6, 7, 8, 9, 10, 11};
+    for (std::size_t test = 0; test < batteryTests().size(); ++test) {
+        const BatteryResult direct = runBatteryTest(batteryTests()[test], bits, changed);
+        const BatteryResult &run = report->tests[test].perSequence[0];
+        ASSERT_TRUE(run.applies()) << "test " << test;
+        EXPECT_EQ(run.pValues, direct.pValues) << "test " << test;
+        const BatteryResult byDefault = runBatteryTest(batteryTests()[test], bits);
+        EXPECT_EQ(run.pValues != byDefault.pValues, parametrised.contains(test)) << "test " << test;
+    }
+    const QList<BatteryRow> rows = batteryRows(*report, Language::English);
+    EXPECT_EQ(rows[1].cells[0], QStringLiteral("Frequency within a block (M = 20000)"));
+    EXPECT_TRUE(rows[6].cells[0].startsWith(u"Non-overlapping template matching (m = 10): no. "));
+    EXPECT_TRUE(rows[6].cells[0].endsWith(u" of 284"));
+    EXPECT_EQ(rows[8].cells[0], QStringLiteral("Maurer's universal statistical (L = 6)"));
+    EXPECT_TRUE(rows[10].cells[0].startsWith(u"Serial (m = 12)"));
+}
+
+TEST_F(BatteryRunTest, RefusesAParameterOutsideItsBoundsForN)
+{
+    BatteryOptions options;
+    options.sequenceBits = 100'000;
+    options.parameters.linearComplexityBlockLength = 600;
+    try {
+        runBattery(writeFile(goodBytes(12'500, 2)), options);
+        ADD_FAILURE() << "not refused";
+    } catch (const CalculationError &error) {
+        EXPECT_STREQ(error.what(), "Linear complexity M: '600' is not a whole number from 500 to "
+                                   "500 for n = 100000, nor the default 500");
     }
 }
 

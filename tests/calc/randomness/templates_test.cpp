@@ -20,7 +20,8 @@ struct TemplateCount {
 
 class AperiodicTemplates : public ::testing::TestWithParam<TemplateCount> {};
 
-// How many m-bit words have no border (OEIS A003000): 2, 4, 6, 12, 20, 40, 74, 148, 284.
+// How many m-bit words have no border (OEIS A003000): 2, 4, 6, 12, 20, 40, 74, 148, 284, …,
+// up to the longest templates the user may choose, as the publication tabulates them.
 TEST_P(AperiodicTemplates, AreAsManyAsTheWordsWithoutBorder)
 {
     EXPECT_EQ(aperiodicTemplates(GetParam().length).size(), GetParam().count);
@@ -30,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AperiodicTemplates,
                          ::testing::Values(TemplateCount{2, 2}, TemplateCount{3, 4},
                                            TemplateCount{4, 6}, TemplateCount{5, 12},
                                            TemplateCount{8, 74}, TemplateCount{9, 148},
-                                           TemplateCount{10, 284}),
+                                           TemplateCount{10, 284}, TemplateCount{11, 568},
+                                           TemplateCount{15, 8848}, TemplateCount{16, 17622},
+                                           TemplateCount{21, 562152}),
                          [](const ::testing::TestParamInfo<TemplateCount> &info) {
                              return std::to_string(info.param.length) + "Bits";
                          });
