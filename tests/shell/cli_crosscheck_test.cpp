@@ -414,8 +414,8 @@ void CliCrossCheckTest::batteryMatchesTheWindow_data()
     QTest::addColumn<QString>("battery");
     QTest::addColumn<QStringList>("parameterFields");
     QTest::addColumn<QStringList>("parameterOptions");
-    QTest::newRow("ru") << "ru" << QString::fromUtf16(u"Батарея статистических тестов")
-                        << QStringList() << QStringList();
+    QTest::newRow("ru") << "ru" << QString::fromUtf16(u"Батарея тестов") << QStringList()
+                        << QStringList();
     QTest::newRow("en") << "en"
                         << "Statistical test battery" << QStringList() << QStringList();
     const QStringList fields = {"EditBlockFrequencyM=400", "EditTemplateM=10", "EditSerialM=9",
@@ -424,7 +424,7 @@ void CliCrossCheckTest::batteryMatchesTheWindow_data()
                                  "--serial-m",          "9",   "--entropy-m",  "5",
                                  "--overlapping-m",     "10"};
     QTest::newRow("ru, parameters changed")
-        << "ru" << QString::fromUtf16(u"Батарея статистических тестов") << fields << options;
+        << "ru" << QString::fromUtf16(u"Батарея тестов") << fields << options;
     QTest::newRow("en, parameters changed") << "en"
                                             << "Statistical test battery" << fields << options;
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +41,8 @@ QString describe(const QWidget *widget)
         text = button->text();
     else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         text = group->title();
+    else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        text = combo->currentText();
     return QStringLiteral("%1 \"%2\" at (%3,%4 %5×%6, needs %7×%8)")
         .arg(widget->objectName(), text)
         .arg(widget->x())
@@ -58,6 +61,21 @@ bool isClipped(const QWidget *widget)
         return label->heightForWidth(label->width()) > label->height();
     if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         return group->minimumSizeHint().width() > group->width();
+    // Every choice of a list must read whole once chosen, not only the one chosen now.
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget);
+        combo && !combo->isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int room =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        for (int item = 0; item < combo->count(); ++item) {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(item)) > room)
+                return true;
+        }
+        return false;
+    }
     // A check box's hint adds a little room above and below its text; only the text counts.
     if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget))
         return needed.width() > widget->width() ||

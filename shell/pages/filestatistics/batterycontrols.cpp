@@ -14,7 +14,7 @@
 
 namespace {
 constexpr Bilingual ByteStatisticsItem = {u"Статистика байтов", u"Byte statistics"};
-constexpr Bilingual BatteryItem = {u"Батарея статистических тестов", u"Statistical test battery"};
+constexpr Bilingual BatteryItem = {u"Батарея тестов", u"Statistical test battery"};
 constexpr Bilingual BitsCaption = {u"Бит в последовательности", u"Bits per sequence"};
 constexpr Bilingual SequencesCaption = {u"Последовательностей (0 — все)", u"Sequences (0: all)"};
 constexpr Bilingual FipsCaption = {u"FIPS 140-2", u"FIPS 140-2"};
@@ -51,6 +51,8 @@ BatteryControls::BatteryControls(QWidget *page) : QObject(page)
     m_mode = named(new QComboBox(page), "CBox_mode");
     m_mode->addItems(
         {ByteStatisticsItem.text(Language::Russian), BatteryItem.text(Language::Russian)});
+    // As wide as its longest choice in the language shown, after every switch.
+    m_mode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_mode, &QComboBox::currentIndexChanged, this, [this] {
         m_fields->setVisible(batteryChosen());
         Q_EMIT modeChanged();
