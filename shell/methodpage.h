@@ -23,6 +23,10 @@ public:
     // After a language switch has rewritten captions, headers and the method list: refill
     // the item lists that follow the language.
     virtual void languageChanged() {}
+    // A result delivered while another method was active: shown, table and chart, when this
+    // method is chosen again, in place of what it showed when it was left. False when there is
+    // none.
+    virtual bool showLateResult() { return false; }
     // The column layout of the output table while this method is active.
     virtual std::optional<LayoutKind> layout() const;
     // Draws the method's chart on the freshly cleared chart bitmap. Returns true when the

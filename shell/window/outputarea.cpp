@@ -177,7 +177,9 @@ void OutputArea::startMethod()
         m_memo1->setPlainText(
             hiddenMemo(m_state.CurrentMethod == FixedTextMethod ? 5 : 3)->toPlainText());
     }
-    if (broughtBack)
+    MethodPage *page = m_pages.page(m_shownMethod);
+    const bool late = page && page->showLateResult();
+    if (broughtBack && !late)
         VizualData();
 }
 

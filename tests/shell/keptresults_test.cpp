@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr int TrafficTab = 4;
 constexpr int MemeTab = 9;
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void fileResultComesBackWithoutReadingAgain_data();
     void fileResultComesBackWithoutReadingAgain();
     void resultComesBackInTheLanguageNowChosen();
+    void lateResultShowsWhenTheMethodIsChosenAgain_data();
+    void lateResultShowsWhenTheMethodIsChosenAgain();
     void stopIsOfferedOnlyWhileTheRunGoesOn();
 };
 
@@ -121,6 +125,61 @@ void KeptResultsTest::fileResultComesBackWithoutReadingAgain()
     QCOMPARE(shown(*form).rows, before.rows);
     QCOMPARE(shown(*form).text, before.text);
     QCOMPARE(shown(*form).chart, before.chart);
+}
+
+void KeptResultsTest::lateResultShowsWhenTheMethodIsChosenAgain_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("c, key dictionary") << 2;
+    QTest::newRow("d, file statistics") << 3;
+}
+
+// Calculate pressed, another method chosen before the dialog comes up, the result delivered
+// meanwhile: coming back shows it, not what the page showed when it was left.
+void KeptResultsTest::lateResultShowsWhenTheMethodIsChosenAgain()
+{
+    QFETCH(int, tab);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("qwerty\n123456\nqwerty\npassword\n");
+    file.close();
+    const auto form = makeShownForm();
+    const auto analyse = [&form, tab](const QString &named) {
+        return tab == 2 ? analyseOn<KeyDictionaryPage>(*form, tab, named)
+                        : analyseOn<FileStatisticsPage>(*form, tab, named);
+    };
+    QVERIFY(analyse(path));
+    const Shown first = shown(*form);
+
+    // The list comes through a pipe, so it is still being read when the user moves on.
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto feed = [&pipe] {
+        QFile writer(pipe);
+        return writer.open(QIODevice::WriteOnly) && writer.write("abc\nabc\nxyz\n") == 12;
+    };
+    form->findChild<QLineEdit *>(QString::fromLatin1(fileFieldName(tab + 1)))->setText(pipe);
+    QObject *page = form->page(tab + 1);
+    // Both pages give the same signal.
+    QSignalSpy finished(page, SIGNAL(analysisFinished()));
+    pressCalculate(*form);
+    clickTab(*form, 0);
+    QVERIFY(feed());
+    QVERIFY(finished.wait(60000));
+    clickTab(*form, tab);
+    const Shown late = shown(*form);
+    QVERIFY(late.rows != first.rows);
+
+    // The same list read while the page stays in view.
+    QSignalSpy again(page, SIGNAL(analysisFinished()));
+    pressCalculate(*form);
+    QVERIFY(feed());
+    QVERIFY(again.wait(60000));
+    QCOMPARE(late.rows, shown(*form).rows);
+    QCOMPARE(late.text, shown(*form).text);
+    QCOMPARE(late.chart, shown(*form).chart);
 }
 
 void KeptResultsTest::resultComesBackInTheLanguageNowChosen()

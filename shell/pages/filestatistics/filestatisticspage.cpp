@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int Method = 4;
@@ -230,7 +231,9 @@ void FileStatisticsPage::applyAnalysis(Analysis &&analysis)
     m_map = std::move(analysis.map);
     m_bytesCounted = true;
     // The table belongs to whichever method and analysis are active now.
-    if (host().state().CurrentMethod == Method && !m_batteryControls->batteryChosen()) {
+    if (host().state().CurrentMethod != Method)
+        m_lateResult = true;
+    else if (!m_batteryControls->batteryChosen()) {
         writeTable();
         showChart();
     }
@@ -264,7 +267,9 @@ void FileStatisticsPage::applyBattery(BatteryReport &&report)
 {
     m_battery = std::move(report);
     m_batteryControls->setPValuesReady(!m_battery->tests.empty());
-    if (host().state().CurrentMethod == Method && m_batteryControls->batteryChosen()) {
+    if (host().state().CurrentMethod != Method)
+        m_lateResult = true;
+    else if (m_batteryControls->batteryChosen()) {
         writeBatteryTable();
         showChart();
     }
@@ -301,6 +306,14 @@ void FileStatisticsPage::modeChanged()
     else if (!m_batteryControls->batteryChosen() && m_bytesCounted)
         writeTable();
     host().VizualData();
+}
+
+bool FileStatisticsPage::showLateResult()
+{
+    if (!std::exchange(m_lateResult, false))
+        return false;
+    modeChanged(); // the chosen mode's table and chart, from the results now held
+    return true;
 }
 
 std::optional<LayoutKind> FileStatisticsPage::layout() const

@@ -27,6 +27,8 @@
 #include <QRgb>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int Method = 13;
 constexpr int KeyDictionaryMethod = 3;
@@ -242,11 +244,23 @@ void PasswordCheckPage::showResult(PasswordCheckInput input)
     m_input = std::move(input);
     m_result = checkPassword(*m_input);
     // The table belongs to whichever method is active now.
-    if (host().state().CurrentMethod != Method)
+    if (host().state().CurrentMethod != Method) {
+        m_lateResult = true;
         return;
+    }
     showTable();
     host().state().ChartEnabled = true;
     host().VizualData();
+}
+
+bool PasswordCheckPage::showLateResult()
+{
+    if (!std::exchange(m_lateResult, false))
+        return false;
+    showTable();
+    host().state().ChartEnabled = true;
+    host().VizualData();
+    return true;
 }
 
 void PasswordCheckPage::showTable()

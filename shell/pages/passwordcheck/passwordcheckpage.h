@@ -31,6 +31,7 @@ public:
     void formShow() override;
     void languageChanged() override;
     std::optional<LayoutKind> layout() const override { return LayoutKind::PasswordCheck; }
+    bool showLateResult() override;
     bool drawChart(QImage &bitmap) override;
     quint32 rowColour(int row) const override;
 
@@ -73,5 +74,6 @@ private:
     // so it goes with the field when the window closes.
     std::optional<PasswordCheckInput> m_input;
     PasswordCheckResult m_result;
+    bool m_lateResult = false; // delivered while another method was active
     quint64 m_tableResult = 0;
 };
