@@ -39,7 +39,7 @@ const std::array<CaptionText, 32> CaptionTexts = {{
     {"CheckBox21", {u"сверху вниз", u"up to down"}},
 }};
 
-const std::array<CaptionText, 32> FurtherCaptionTexts = {{
+const std::array<CaptionText, 33> FurtherCaptionTexts = {{
     {"N1", {u"Файл", u"File"}},
     {"N4", {u"Закрыть", u"Close"}},
     {"N2", {u"Настройки", u"Settings"}},
@@ -73,6 +73,7 @@ const std::array<CaptionText, 32> FurtherCaptionTexts = {{
     {"N11", {u"Недавние файлы", u"Recent files"}},
     {"N12", {u"Очистить список", u"Clear list"}},
     {"N13", {u"Сбросить настройки", u"Reset settings"}},
+    {"N14", {u"Сохранить план масок…", u"Save mask plan…"}},
 }};
 
 const Bilingual &captionOf(const char *control)

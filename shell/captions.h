@@ -15,8 +15,7 @@ extern const std::array<CaptionText, 32> CaptionTexts;
 // Captions that were once Russian in both languages: the menus and the labels of the pages
 // added later, and the menu items for saving, printing, recent files and the settings'
 // reset. The switch rewrites them like the ones above.
-extern const std::array<CaptionText, 32> FurtherCaptionTexts;
+extern const std::array<CaptionText, 33> FurtherCaptionTexts;
 
 // The caption of a control the language switch rewrites (it must be in CaptionTexts).
 const Bilingual &captionOf(const char *control);
-

@@ -5,6 +5,7 @@
 #include "shell/catalogue.h"
 #include "shell/chartstrip.h"
 #include "shell/pagehost.h"
+#include "shell/pages/keydictionary/maskplansaving.h"
 #include "shell/resultexport.h"
 #include "shell/resultprinter.h"
 #include "shell/resultsaving.h"
@@ -45,6 +46,7 @@ FileMenu::FileMenu(PageHost &host, QMenu *menu, QAction *before) : QObject(menu)
     m_saveTable = addItem(menu, before, "N7", QKeySequence::Save);
     m_saveText = addItem(menu, before, "N8", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_saveChart = addItem(menu, before, "N9", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    m_saveMaskPlan = addItem(menu, before, "N14", QKeySequence());
     menu->insertSeparator(before);
     m_print = addItem(menu, before, "N10", QKeySequence::Print);
     menu->insertSeparator(before);
@@ -61,6 +63,10 @@ FileMenu::FileMenu(PageHost &host, QMenu *menu, QAction *before) : QObject(menu)
     connect(m_saveTable, &QAction::triggered, this, [this] { save(ResultPart::Table); });
     connect(m_saveText, &QAction::triggered, this, [this] { save(ResultPart::Text); });
     connect(m_saveChart, &QAction::triggered, this, [this] { save(ResultPart::Chart); });
+    connect(m_saveMaskPlan, &QAction::triggered, this, [this] {
+        if (const KeyDictionaryPage *page = pageShowingMaskPlan(m_host))
+            saveMaskPlan(m_host, *page);
+    });
     connect(m_print, &QAction::triggered, this, [this] {
         if (shownResultParts(m_host).any())
             previewPrint(m_host);
@@ -118,6 +124,7 @@ void FileMenu::updateItems()
     m_saveTable->setEnabled(parts.table);
     m_saveText->setEnabled(parts.text);
     m_saveChart->setEnabled(parts.chart);
+    m_saveMaskPlan->setEnabled(pageShowingMaskPlan(m_host) != nullptr);
     m_print->setEnabled(parts.any());
 }
 

@@ -1,7 +1,7 @@
-// Kestrune — the "Файл" menu's result items (save the table, the text or the chart; print)
-// and its recent files. An item with nothing to save for what the output area shows is
-// disabled. The last folder of each file dialog and the recent files are kept as soon as
-// they change.
+// Kestrune — the "Файл" menu's result items (save the table, the text, the chart or page
+// "c"'s mask plan; print) and its recent files. An item with nothing to save for what the
+// output area shows is disabled. The last folder of each file dialog and the recent files
+// are kept as soon as they change.
 #pragma once
 
 #include "shell/recentfiles.h"
@@ -54,6 +54,7 @@ private:
     QAction *m_saveTable;
     QAction *m_saveText;
     QAction *m_saveChart;
+    QAction *m_saveMaskPlan;
     QAction *m_print;
     QMenu *m_recentMenu;
     QAction *m_recentEnd; // the separator above "Очистить список"

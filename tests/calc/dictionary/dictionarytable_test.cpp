@@ -225,6 +225,40 @@ TEST(DictionaryTable, BudgetTakesMasksInOrderUntilSpent)
     EXPECT_EQ(planWithin(countedReport().masks, 1000, 1e12).passwords, 8u);
 }
 
+struct MaskFileCase {
+    const char *name;
+    MaskOrder order;
+    long double rate;
+    std::optional<long double> budgetSeconds;
+    QByteArray file;
+};
+
+class MaskFileTest : public ::testing::TestWithParam<MaskFileCase> {};
+
+// The file holds the plan the table shows: every mask in order, or those within the budget.
+TEST_P(MaskFileTest, HoldsThePlanOneMaskALine)
+{
+    std::vector<MaskFigure> masks = countedReport().masks;
+    masks.push_back({QStringLiteral("?u?u?u"), 4, 17576.0L, 0});
+    const MaskFileCase &plan = GetParam();
+    EXPECT_EQ(hcmaskFile(masks, plan.order, plan.rate, plan.budgetSeconds), plan.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, MaskFileTest,
+    ::testing::Values(MaskFileCase{"EveryMaskWithoutABudget", MaskOrder::Occurrence, 1000,
+                                   std::nullopt, "?l?l?l?l?l?l?l?l\n?u?u?u\n?d?d?d?d?d?d\n"},
+                      // 17.576 s and 1000 s fit in 1020 s; the eight letters' 2.1e8 s do not.
+                      MaskFileCase{"TwoMasksWithinTheBudget", MaskOrder::Keyspace, 1000, 1020.0L,
+                                   "?u?u?u\n?d?d?d?d?d?d\n"},
+                      // The most common mask alone takes longer than a day: an empty plan.
+                      MaskFileCase{"NothingFitsBeforeTheFirst", MaskOrder::Occurrence, 1000,
+                                   86400.0L, ""},
+                      // Without a rate the table shows no plan, only the masks in order.
+                      MaskFileCase{"BudgetWithoutARateKeepsEveryMask", MaskOrder::PerSecond, 0,
+                                   86400.0L, "?u?u?u\n?d?d?d?d?d?d\n?l?l?l?l?l?l?l?l\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(DictionaryTable, TotalsAsOnPageA)
 {
     const QList<DictionaryRow> rows = dictionaryTable(countedReport(), 1000, Language::English);
