@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr int FilePage = 3;
 constexpr int WaitMilliseconds = 60000;
@@ -321,14 +323,15 @@ void BatteryPageTest::progressCountsSequencesAndBytes_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("pattern");
     QTest::newRow("ru") << int(Language::Russian)
-                        << QStringLiteral("\nПроверено последовательностей: \\d+ из 40\n"
-                                          "Прочитано [\\d,]+ [КМ]Б из 4,8 МБ$");
+                        << QStringLiteral("\nПроверено последовательностей: [1-7] из 40\n"
+                                          "Прочитано [\\d,]+ [КМ]Б$");
     QTest::newRow("en") << int(Language::English)
-                        << QStringLiteral("\nSequences tested: \\d+ of 40\n"
-                                          "Read [\\d.]+ [KM]B of 4.8 MB$");
+                        << QStringLiteral("\nSequences tested: [1-7] of 40\n"
+                                          "Read [\\d.]+ [KM]B$");
 }
 
-// The dialog counts the sequences tested of those the run will test, and the bytes.
+// The dialog counts the sequences tested of those the run will test, and the bytes. The bits
+// come through a pipe that stays open, so the run is still going when the dialog is read.
 void BatteryPageTest::progressCountsSequencesAndBytes()
 {
     QFETCH(int, language);
@@ -336,9 +339,15 @@ void BatteryPageTest::progressCountsSequencesAndBytes()
     const QTemporaryDir dir;
     const auto form = makeShownForm();
     form->setLanguage(static_cast<Language>(language));
-    prepareBattery(*form, writeFile(dir, "large.bin", goodBytes(40 * MillionBits)), "1000000", "0");
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    prepareBattery(*form, pipe, "1000000", "40");
     QSignalSpy finished(filePage(*form), &FileStatisticsPage::analysisFinished);
     pressCalculate(*form);
+    QFile writer(pipe);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    QCOMPARE(writer.write(goodBytes(10 * MillionBits)), 10 * MillionBits);
+    writer.flush();
     auto *progress = form->findChild<QProgressDialog *>(QStringLiteral("BackgroundProgress"));
     QTRY_VERIFY(progress->isVisible());
     const QRegularExpression expected(pattern);
