@@ -3,17 +3,16 @@
 
 #include "calc/dictionary/passwordmasks.h"
 
-#include <algorithm>
 #include <bit>
-#include <bitset>
-#include <cstring>
 
 namespace {
-// Runs of one kind, as a password's shape is read.
-enum class Run : quint8 { String, Digit, Special };
+// Runs of one kind, as a password's shape is read; 0 stands for bytes of no run.
+enum class Run : quint8 { String = 1, Digit, Special };
+constexpr unsigned RunBits = 2;
+constexpr std::size_t MostRuns = 3;
 
 struct ShapePattern {
-    std::array<Run, 3> runs;
+    std::array<Run, MostRuns> runs;
     std::size_t length;
 };
 // In the order of Shapes; "other" has no pattern.
@@ -32,11 +31,92 @@ constexpr std::array<ShapePattern, ShapeCount - 1> ShapePatterns{{
     {{Run::Special}, 1},
 }};
 
-bool isDigit(char byte)
+// Up to three runs as one number, RunBits a run, the last run lowest: the shape is then one
+// look-up instead of a search of the patterns.
+constexpr std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> makeShapeOfRuns()
 {
-    return byte >= '0' && byte <= '9';
+    std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> shapes{};
+    shapes.fill(ShapeCount - 1);
+    for (std::size_t index = 0; index < ShapePatterns.size(); ++index) {
+        std::size_t code = 0;
+        for (std::size_t run = 0; run < ShapePatterns[index].length; ++run)
+            code = code << RunBits | static_cast<std::size_t>(ShapePatterns[index].runs[run]);
+        shapes[code] = static_cast<quint8>(index);
+    }
+    return shapes;
+}
+constexpr auto ShapeOfRuns = makeShapeOfRuns();
+
+// What the figures read of a byte, in one look-up: its class's ClassSet bit, and its run
+// above the five class bits.
+constexpr unsigned RunShift = 5;
+constexpr ClassSet ClassBits = (1U << RunShift) - 1;
+constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
+                               classBit(ByteClass::Digit) | classBit(ByteClass::Special);
+constexpr ClassSet Letters = classBit(ByteClass::Lower) | classBit(ByteClass::Upper);
+
+constexpr std::array<quint8, 256> makeByteTraits()
+{
+    constexpr std::array<Run, ByteClassCount> RunOfClass{Run::String, Run::String, Run::Digit,
+                                                         Run::Special, Run{}};
+    std::array<quint8, 256> traits{};
+    for (std::size_t byte = 0; byte < traits.size(); ++byte) {
+        const ByteClass byteClass = byteClassOf(static_cast<unsigned char>(byte));
+        const auto run = static_cast<unsigned>(RunOfClass[static_cast<std::size_t>(byteClass)]);
+        traits[byte] = static_cast<quint8>(classBit(byteClass) | run << RunShift);
+    }
+    return traits;
+}
+constexpr auto ByteTraits = makeByteTraits();
+
+static_assert(YearCount <= 64, "the years a password names are bits of one word");
+// The bit of the year that four digits spell, or 0.
+quint64 yearBit(const char *digits)
+{
+    const int year = (digits[0] - '0') * 1000 + (digits[1] - '0') * 100 + (digits[2] - '0') * 10 +
+                     (digits[3] - '0');
+    return year >= FirstYear && year <= LastYear ? quint64{1} << (year - FirstYear) : 0;
 }
 
+// What one pass over a password's bytes finds.
+struct ByteScan {
+    ClassSet sets = 0;    // the classes of its bytes
+    quint64 runCode = 0;  // the kinds of its runs, RunBits each, the last run lowest
+    std::size_t runs = 0; // how many runs
+    std::size_t digitsAtEnd = 0;
+    quint64 years = 0; // bit (year - FirstYear) of each year it names
+};
+
+// Reads each byte once, and hands it with its position to perByte.
+template <typename PerByte> ByteScan scanBytes(std::string_view password, PerByte &&perByte)
+{
+    ByteScan scan;
+    unsigned previous = ~0U;
+    for (std::size_t i = 0; i < password.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(password[i]);
+        const unsigned traits = ByteTraits[byte];
+        const unsigned run = traits >> RunShift;
+        scan.sets |= static_cast<ClassSet>(traits);
+        // Arithmetic, not branches: where a run begins is as good as random in a list.
+        const bool begins = run != previous;
+        scan.runCode = begins ? scan.runCode << RunBits | run : scan.runCode;
+        scan.runs += begins;
+        previous = run;
+        scan.digitsAtEnd = run == static_cast<unsigned>(Run::Digit) ? scan.digitsAtEnd + 1 : 0;
+        if (scan.digitsAtEnd >= 4)
+            scan.years |= yearBit(password.data() + i - 3);
+        perByte(i, byte);
+    }
+    scan.sets &= ClassBits;
+    return scan;
+}
+
+std::size_t shapeOf(const ByteScan &scan)
+{
+    if ((scan.sets & classBit(ByteClass::Other)) != 0 || scan.runs > MostRuns)
+        return ShapeCount - 1;
+    return ShapeOfRuns[scan.runCode];
+}
 } // namespace
 
 const std::array<ShapeName, ShapeCount> Shapes{{
@@ -57,37 +137,7 @@ const std::array<ShapeName, ShapeCount> Shapes{{
 
 std::size_t shapeIndex(std::string_view password)
 {
-    std::array<Run, 4> runs{};
-    std::size_t count = 0;
-    for (const char byte : password) {
-        Run run = Run::String;
-        switch (byteClassOf(static_cast<unsigned char>(byte))) {
-        case ByteClass::Lower:
-        case ByteClass::Upper:
-            run = Run::String;
-            break;
-        case ByteClass::Digit:
-            run = Run::Digit;
-            break;
-        case ByteClass::Special:
-            run = Run::Special;
-            break;
-        case ByteClass::Other:
-            return ShapeCount - 1;
-        }
-        if (count != 0 && runs[count - 1] == run)
-            continue;
-        if (count == 3)
-            return ShapeCount - 1;
-        runs[count++] = run;
-    }
-    for (std::size_t index = 0; index < ShapePatterns.size(); ++index) {
-        const ShapePattern &pattern = ShapePatterns[index];
-        if (pattern.length == count &&
-            std::equal(runs.begin(), runs.begin() + count, pattern.runs.begin()))
-            return index;
-    }
-    return ShapeCount - 1;
+    return shapeOf(scanBytes(password, [](std::size_t, unsigned char) {}));
 }
 
 FamilyCounts::FamilyCounts() : lengthSets(MaxListLineBytes + 1)
@@ -104,70 +154,67 @@ void FamilyCounts::add(std::string_view password, quint64 count)
     const std::size_t size = password.size();
     if (size == 0)
         return;
-    shapes[shapeIndex(password)] += count;
+    // The last digits' counters are spread over 800 KB and seldom in the cache: fetch them
+    // while the rest is counted.
+    std::array<std::size_t, MaxEndingDigits + 1> endingValues{}; // index n: the last n digits
+    std::size_t lastDigits = 0;
+    for (std::size_t scale = 1; lastDigits < std::min(size, MaxEndingDigits); scale *= 10) {
+        const auto byte = static_cast<unsigned char>(password[size - 1 - lastDigits]);
+        if (byteClassOf(byte) != ByteClass::Digit)
+            break;
+        endingValues[lastDigits + 1] = endingValues[lastDigits] + (byte - '0') * scale;
+        ++lastDigits;
+    }
+    if (lastDigits >= 2)
+        __builtin_prefetch(&endings[lastDigits - 2][endingValues[lastDigits]]);
 
-    quint8 sets = 0;
-    bool nonAscii = false;
-    std::array<quint64, 4> seen{}; // one bit per byte value
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(password[i]);
-        const ByteClass byteClass = byteClassOf(byte);
-        if (byteClass != ByteClass::Other)
-            sets |= static_cast<quint8>(1U << static_cast<unsigned>(byteClass));
-        nonAscii = nonAscii || byte >= 0x80;
+    // The bytes it holds, one bit a byte value. The ASCII words are plain variables, so that
+    // they stay in registers: a word in memory would make each byte wait for the last one.
+    quint64 seenLow = 0;
+    quint64 seenHigh = 0;
+    std::array<quint64, 2> seenBeyondAscii{};
+    const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
         if (i < CountedPositions)
             positions[i][byte] += count;
-        seen[byte >> 6] |= quint64{1} << (byte & 63);
-    }
+        const quint64 bit = quint64{1} << (byte & 63);
+        if (byte < 128) {
+            const quint64 low = quint64{0} - (byte >> 6 ^ 1); // all ones below 64
+            seenLow |= bit & low;
+            seenHigh |= bit & ~low;
+        } else {
+            seenBeyondAscii[(byte >> 6) & 1] |= bit;
+        }
+    });
+    shapes[shapeOf(scan)] += count;
+    const std::array<quint64, 4> seen{seenLow, seenHigh, seenBeyondAscii[0], seenBeyondAscii[1]};
     for (std::size_t word = 0; word < seen.size(); ++word) {
         for (quint64 bits = seen[word]; bits != 0; bits &= bits - 1)
             withByte[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))] += count;
     }
-    lengthSets[size][sets] += count;
+    lengthSets[size][scan.sets & AsciiSets] += count;
 
-    const ByteClass first = byteClassOf(static_cast<unsigned char>(password.front()));
-    const ByteClass last = byteClassOf(static_cast<unsigned char>(password.back()));
-    if (first == ByteClass::Upper && last == ByteClass::Digit)
-        capitalThenDigit += count;
-    if (first == ByteClass::Upper && last == ByteClass::Special)
-        capitalThenSpecial += count;
+    if (byteClassOf(static_cast<unsigned char>(password.front())) == ByteClass::Upper) {
+        const ByteClass last = byteClassOf(static_cast<unsigned char>(password.back()));
+        capitalThenDigit += last == ByteClass::Digit ? count : 0;
+        capitalThenSpecial += last == ByteClass::Special ? count : 0;
+    }
 
-    std::size_t trailing = 0;
-    while (trailing < size && isDigit(password[size - 1 - trailing]))
-        ++trailing;
+    for (quint64 named = scan.years; named != 0; named &= named - 1)
+        years[static_cast<std::size_t>(std::countr_zero(named))] += count;
+
+    // Names are spelled in letters: Latin, or Cyrillic outside ASCII.
+    if ((scan.sets & (Letters | classBit(ByteClass::Other))) != 0) {
+        for (quint32 named = namedDates(password); named != 0; named &= named - 1)
+            dates[static_cast<std::size_t>(std::countr_zero(named))] += count;
+    }
+
+    const std::size_t trailing = scan.digitsAtEnd;
     if (trailing >= 1 && trailing <= 3 && trailing < size)
         endDigitRuns[trailing] += count;
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
-    std::size_t value = 0;
-    for (std::size_t digits = 1; digits <= std::min(trailing, MaxEndingDigits); ++digits) {
-        std::size_t scale = 1;
-        for (std::size_t power = 1; power < digits; ++power)
-            scale *= 10;
-        value += static_cast<std::size_t>(password[size - digits] - '0') * scale;
-        if (digits >= 2)
-            endings[digits - 2][value] += count;
-    }
-
-    // Years: every four digits in a row, each year once.
-    quint64 namedYears = 0;
-    for (std::size_t i = 0; i + 4 <= size; ++i) {
-        if (!isDigit(password[i]) || !isDigit(password[i + 1]) || !isDigit(password[i + 2]) ||
-            !isDigit(password[i + 3]))
-            continue;
-        const int year = (password[i] - '0') * 1000 + (password[i + 1] - '0') * 100 +
-                         (password[i + 2] - '0') * 10 + (password[i + 3] - '0');
-        if (year >= FirstYear && year <= LastYear)
-            namedYears |= quint64{1} << (year - FirstYear);
-    }
-    for (; namedYears != 0; namedYears &= namedYears - 1)
-        years[static_cast<std::size_t>(std::countr_zero(namedYears))] += count;
-
-    // Names are spelled in letters: Latin, or Cyrillic outside ASCII.
-    if ((sets & 3) != 0 || nonAscii) {
-        for (quint32 dates = namedDates(password); dates != 0; dates &= dates - 1)
-            this->dates[static_cast<std::size_t>(std::countr_zero(dates))] += count;
-    }
+    for (std::size_t digits = 2; digits <= lastDigits; ++digits)
+        endings[digits - 2][endingValues[digits]] += count;
 }
 
 void FamilyCounts::addAll(const FamilyCounts &other)
