@@ -111,6 +111,26 @@ template <typename PerByte> ByteScan scanBytes(std::string_view password, PerByt
     return scan;
 }
 
+// The last digits of a password, up to MaxEndingDigits of them.
+struct EndingDigits {
+    std::size_t count = 0;
+    std::array<std::size_t, MaxEndingDigits + 1> values{}; // index n: the value of the last n
+};
+
+EndingDigits endingDigitsOf(std::string_view password)
+{
+    EndingDigits ending;
+    const std::size_t most = std::min(password.size(), MaxEndingDigits);
+    for (std::size_t scale = 1; ending.count < most; scale *= 10) {
+        const auto byte = static_cast<unsigned char>(password[password.size() - 1 - ending.count]);
+        if (byteClassOf(byte) != ByteClass::Digit)
+            break;
+        ending.values[ending.count + 1] = ending.values[ending.count] + (byte - '0') * scale;
+        ++ending.count;
+    }
+    return ending;
+}
+
 std::size_t shapeOf(const ByteScan &scan)
 {
     if ((scan.sets & classBit(ByteClass::Other)) != 0 || scan.runs > MostRuns)
@@ -149,25 +169,19 @@ FamilyCounts::FamilyCounts() : lengthSets(MaxListLineBytes + 1)
     }
 }
 
+void FamilyCounts::prefetch(std::string_view password) const
+{
+    const EndingDigits ending = endingDigitsOf(password);
+    if (ending.count >= 2)
+        __builtin_prefetch(&endings[ending.count - 2][ending.values[ending.count]]);
+}
+
 void FamilyCounts::add(std::string_view password, quint64 count)
 {
     const std::size_t size = password.size();
     if (size == 0)
         return;
-    // The last digits' counters are spread over 800 KB and seldom in the cache: fetch them
-    // while the rest is counted.
-    std::array<std::size_t, MaxEndingDigits + 1> endingValues{}; // index n: the last n digits
-    std::size_t lastDigits = 0;
-    for (std::size_t scale = 1; lastDigits < std::min(size, MaxEndingDigits); scale *= 10) {
-        const auto byte = static_cast<unsigned char>(password[size - 1 - lastDigits]);
-        if (byteClassOf(byte) != ByteClass::Digit)
-            break;
-        endingValues[lastDigits + 1] = endingValues[lastDigits] + (byte - '0') * scale;
-        ++lastDigits;
-    }
-    if (lastDigits >= 2)
-        __builtin_prefetch(&endings[lastDigits - 2][endingValues[lastDigits]]);
-
+    const EndingDigits ending = endingDigitsOf(password);
     // The bytes it holds, one bit a byte value. The ASCII words are plain variables, so that
     // they stay in registers: a word in memory would make each byte wait for the last one.
     quint64 seenLow = 0;
@@ -213,8 +227,8 @@ void FamilyCounts::add(std::string_view password, quint64 count)
         endDigitRuns[trailing] += count;
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
-    for (std::size_t digits = 2; digits <= lastDigits; ++digits)
-        endings[digits - 2][endingValues[digits]] += count;
+    for (std::size_t digits = 2; digits <= ending.count; ++digits)
+        endings[digits - 2][ending.values[digits]] += count;
 }
 
 void FamilyCounts::addAll(const FamilyCounts &other)

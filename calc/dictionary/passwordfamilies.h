@@ -50,6 +50,9 @@ struct FamilyCounts {
     std::vector<std::array<quint64, 16>> lengthSets;
 
     FamilyCounts();
+    // The counters of the password's last digits are spread over 800 KB and seldom in the
+    // cache: a caller that knows the password a little ahead fetches them meanwhile.
+    void prefetch(std::string_view password) const;
     void add(std::string_view password, quint64 count);
     void addAll(const FamilyCounts &other);
 };

@@ -12,15 +12,6 @@ constexpr ClassSet O = classBit(ByteClass::Other);
 constexpr std::size_t CodedMaskBytes = sizeof(quint64);
 constexpr quint64 MaskBase = ByteClassCount;
 
-constexpr std::array<ByteClass, 256> makeByteClasses()
-{
-    std::array<ByteClass, 256> classes{};
-    for (std::size_t byte = 0; byte < classes.size(); ++byte)
-        classes[byte] = byteClassOf(static_cast<unsigned char>(byte));
-    return classes;
-}
-constexpr std::array<ByteClass, 256> ByteClasses = makeByteClasses();
-
 ByteClass classAt(std::string_view bytes, std::size_t index)
 {
     return ByteClasses[static_cast<unsigned char>(bytes[index])];
@@ -72,15 +63,26 @@ const std::array<CharsetClass, CharsetClassCount> CharsetClasses{{
      "other"},
 }};
 
+namespace {
+// The row of every set of classes, so that a password's class is one look-up.
+const std::array<quint8, std::size_t{1} << ByteClassCount> ClassIndexOfSets = [] {
+    std::array<quint8, std::size_t{1} << ByteClassCount> rows{};
+    for (std::size_t sets = 0; sets < rows.size(); ++sets) {
+        // With "other" bytes, or no set at all (only an empty password, never analysed): the
+        // last row.
+        rows[sets] = CharsetClassCount - 1;
+        for (std::size_t index = 0; index + 1 < CharsetClassCount; ++index) {
+            if (CharsetClasses[index].sets == sets)
+                rows[sets] = static_cast<quint8>(index);
+        }
+    }
+    return rows;
+}();
+} // namespace
+
 std::size_t charsetClassIndex(ClassSet sets)
 {
-    if (sets & O)
-        return CharsetClassCount - 1;
-    for (std::size_t index = 0; index < CharsetClassCount; ++index) {
-        if (CharsetClasses[index].sets == sets)
-            return index;
-    }
-    return CharsetClassCount - 1; // no set at all: only an empty password, never analysed
+    return ClassIndexOfSets[sets & ((1U << ByteClassCount) - 1)];
 }
 
 MaskKey::MaskKey(std::string_view password)
