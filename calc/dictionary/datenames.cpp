@@ -21,13 +21,18 @@ static_assert(ShortestSpelling >= 2, "a spelling starts with a pair of bytes");
 // A-Z and the Cyrillic capitals (in UTF-8) to lower case, in place; no byte count changes.
 // A byte that starts no capital is read on its own, so the text folds the same from any
 // character it starts at.
+constexpr std::array<char, 256> AsciiLower = [] {
+    std::array<char, 256> lower{};
+    for (std::size_t byte = 0; byte < lower.size(); ++byte)
+        lower[byte] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    return lower;
+}();
+
 void foldCase(char *bytes, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            bytes[i] = static_cast<char>(byte + ('a' - 'A'));
-        } else if (byte == 0xD0 && i + 1 < size) {
+        if (byte == 0xD0 && i + 1 < size) {
             const auto next = static_cast<unsigned char>(bytes[i + 1]);
             if (next >= 0x90 && next <= 0x9F) { // А-П
                 bytes[++i] = static_cast<char>(next + 0x20);
@@ -38,6 +43,8 @@ void foldCase(char *bytes, std::size_t size)
                 bytes[i] = static_cast<char>(0xD1);
                 bytes[++i] = static_cast<char>(0x91);
             }
+        } else {
+            bytes[i] = AsciiLower[byte];
         }
     }
 }
@@ -70,6 +77,8 @@ public:
                 groupOfLowerPair[pair] = static_cast<quint8>(m_groupStarts.size() - 1);
             }
             m_spellings.push_back(static_cast<quint8>(order[i]));
+            m_longest.resize(m_groupStarts.size());
+            m_longest.back() = std::max(m_longest.back(), DateSpellings[order[i]].text.size());
         }
         m_groupStarts.push_back(m_spellings.size());
         for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
@@ -82,6 +91,9 @@ public:
     // 0 when no spelling starts with the two bytes.
     quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
 
+    // The longest spelling of the group, in bytes.
+    std::size_t longest(quint8 group) const { return m_longest[group]; }
+
     template <typename Visit> void forEachSpelling(quint8 group, Visit &&visit) const
     {
         for (std::size_t i = m_groupStarts[group]; i < m_groupStarts[group + 1u]; ++i)
@@ -92,6 +104,7 @@ private:
     std::array<quint8, 65536> m_groupOf{};
     std::vector<quint8> m_spellings;        // rows of DateSpellings, group after group
     std::vector<std::size_t> m_groupStarts; // group g is m_spellings[m_groupStarts[g]...]
+    std::vector<std::size_t> m_longest;     // by group
 };
 
 const SpellingStarts &spellingStarts()
@@ -120,7 +133,8 @@ quint32 namedDates(std::string_view password)
         if (group == 0)
             continue;
         std::array<char, LongestSpelling> window;
-        const std::size_t size = std::min(window.size(), password.size() - start);
+        // Only as much as the group's spellings can cover is lower-cased.
+        const std::size_t size = std::min(starts.longest(group), password.size() - start);
         std::memcpy(window.data(), password.data() + start, size);
         foldCase(window.data(), size);
         starts.forEachSpelling(group, [&](const DateSpelling &spelling) {

@@ -182,29 +182,16 @@ void FamilyCounts::add(std::string_view password, quint64 count)
     if (size == 0)
         return;
     const EndingDigits ending = endingDigitsOf(password);
-    // The bytes it holds, one bit a byte value. The ASCII words are plain variables, so that
-    // they stay in registers: a word in memory would make each byte wait for the last one.
-    quint64 seenLow = 0;
-    quint64 seenHigh = 0;
-    std::array<quint64, 2> seenBeyondAscii{};
+    // Each byte value counts once a password: a flag a value, cleared in a few wide stores,
+    // costs less than a set of bits read back one by one.
+    std::array<quint8, 256> held{};
     const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
         if (i < CountedPositions)
             positions[i][byte] += count;
-        const quint64 bit = quint64{1} << (byte & 63);
-        if (byte < 128) {
-            const quint64 low = quint64{0} - (byte >> 6 ^ 1); // all ones below 64
-            seenLow |= bit & low;
-            seenHigh |= bit & ~low;
-        } else {
-            seenBeyondAscii[(byte >> 6) & 1] |= bit;
-        }
+        withByte[byte] += count & (quint64{0} - (held[byte] ^ 1U)); // count, or 0 if held
+        held[byte] = 1;
     });
     shapes[shapeOf(scan)] += count;
-    const std::array<quint64, 4> seen{seenLow, seenHigh, seenBeyondAscii[0], seenBeyondAscii[1]};
-    for (std::size_t word = 0; word < seen.size(); ++word) {
-        for (quint64 bits = seen[word]; bits != 0; bits &= bits - 1)
-            withByte[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))] += count;
-    }
     lengthSets[size][scan.sets & AsciiSets] += count;
 
     if (byteClassOf(static_cast<unsigned char>(password.front())) == ByteClass::Upper) {
