@@ -172,8 +172,9 @@ FamilyCounts::FamilyCounts() : lengthSets(MaxListLineBytes + 1)
 void FamilyCounts::prefetch(std::string_view password) const
 {
     const EndingDigits ending = endingDigitsOf(password);
-    if (ending.count >= 2)
-        __builtin_prefetch(&endings[ending.count - 2][ending.values[ending.count]]);
+    // The hundred counters of two digits stay in the cache.
+    for (std::size_t digits = 3; digits <= ending.count; ++digits)
+        __builtin_prefetch(&endings[digits - 2][ending.values[digits]]);
 }
 
 void FamilyCounts::add(std::string_view password, quint64 count)
@@ -182,14 +183,17 @@ void FamilyCounts::add(std::string_view password, quint64 count)
     if (size == 0)
         return;
     const EndingDigits ending = endingDigitsOf(password);
-    // Each byte value counts once a password: a flag a value, cleared in a few wide stores,
-    // costs less than a set of bits read back one by one.
-    std::array<quint8, 256> held{};
+    // Each byte value counts once a password: the bytes counted for this one carry its stamp.
+    if (++m_stamp == 0) {
+        m_stampOfByte.fill(0);
+        m_stamp = 1;
+    }
+    const quint32 stamp = m_stamp;
     const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
         if (i < CountedPositions)
             positions[i][byte] += count;
-        withByte[byte] += count & (quint64{0} - (held[byte] ^ 1U)); // count, or 0 if held
-        held[byte] = 1;
+        withByte[byte] += count & (quint64{0} - (m_stampOfByte[byte] != stamp ? 1U : 0U));
+        m_stampOfByte[byte] = stamp;
     });
     shapes[shapeOf(scan)] += count;
     lengthSets[size][scan.sets & AsciiSets] += count;

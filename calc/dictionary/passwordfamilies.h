@@ -55,4 +55,9 @@ struct FamilyCounts {
     void prefetch(std::string_view password) const;
     void add(std::string_view password, quint64 count);
     void addAll(const FamilyCounts &other);
+
+private:
+    // Each byte's last password, by the number add gave it: a byte counts once a password.
+    std::array<quint32, 256> m_stampOfByte{};
+    quint32 m_stamp = 0;
 };
