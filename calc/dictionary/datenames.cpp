@@ -1,6 +1,8 @@
 // Kestrune — month and weekday names in a password.
 #include "calc/dictionary/datenames.h"
 
+#include "calc/dictionary/passwordmasks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -21,13 +23,6 @@ static_assert(ShortestSpelling >= 2, "a spelling starts with a pair of bytes");
 // A-Z and the Cyrillic capitals (in UTF-8) to lower case, in place; no byte count changes.
 // A byte that starts no capital is read on its own, so the text folds the same from any
 // character it starts at.
-constexpr std::array<char, 256> AsciiLower = [] {
-    std::array<char, 256> lower{};
-    for (std::size_t byte = 0; byte < lower.size(); ++byte)
-        lower[byte] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    return lower;
-}();
-
 void foldCase(char *bytes, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i) {

@@ -88,9 +88,21 @@ std::size_t charsetClassIndex(ClassSet sets)
 MaskKey::MaskKey(std::string_view password)
 {
     if (password.size() <= MaxCodedMaskLength) {
+        const auto digit = [&password](std::size_t i) {
+            return static_cast<quint64>(classAt(password, i)) + 1;
+        };
+        // Four positions a step, so that the chain of multiplications is a quarter as long.
+        constexpr quint64 FourPositions = MaskBase * MaskBase * MaskBase * MaskBase;
         quint64 code = 0;
-        for (std::size_t i = 0; i < password.size(); ++i)
-            code = code * MaskBase + static_cast<quint64>(classAt(password, i)) + 1;
+        std::size_t i = 0;
+        for (; i < password.size() % 4; ++i)
+            code = code * MaskBase + digit(i);
+        for (; i < password.size(); i += 4) {
+            const quint64 four =
+                ((digit(i) * MaskBase + digit(i + 1)) * MaskBase + digit(i + 2)) * MaskBase +
+                digit(i + 3);
+            code = code * FourPositions + four;
+        }
         std::memcpy(m_bytes.data(), &code, sizeof code);
         m_size = CodedMaskBytes;
         return;
@@ -131,9 +143,7 @@ std::string_view baseWord(std::string_view password, std::array<char, MaxListLin
         ++first;
     while (last > first && stripped(last - 1))
         --last;
-    for (std::size_t i = first; i < last; ++i) {
-        const char byte = password[i];
-        buffer[i - first] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-    }
+    for (std::size_t i = first; i < last; ++i)
+        buffer[i - first] = AsciiLower[static_cast<unsigned char>(password[i])];
     return {buffer.data(), last - first};
 }

@@ -44,6 +44,14 @@ constexpr ByteClass byteClassOf(unsigned char byte)
     return ByteClasses[byte];
 }
 
+// A-Z to a-z, every other byte as it is.
+inline constexpr std::array<char, 256> AsciiLower = [] {
+    std::array<char, 256> lower{};
+    for (std::size_t byte = 0; byte < lower.size(); ++byte)
+        lower[byte] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    return lower;
+}();
+
 // The character sets a password uses, one bit per byte class (bit 0: lower ... bit 4: other).
 using ClassSet = quint8;
 constexpr ClassSet classBit(ByteClass byteClass)
