@@ -188,7 +188,7 @@ void FamilyCounts::add(std::string_view password, quint64 count)
         m_stampOfByte.fill(0);
         m_stamp = 1;
     }
-    const quint32 stamp = m_stamp;
+    const quint8 stamp = m_stamp;
     const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
         if (i < CountedPositions)
             positions[i][byte] += count;

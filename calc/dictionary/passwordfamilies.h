@@ -58,6 +58,7 @@ struct FamilyCounts {
 
 private:
     // Each byte's last password, by the number add gave it: a byte counts once a password.
-    std::array<quint32, 256> m_stampOfByte{};
-    quint32 m_stamp = 0;
+    // One byte each keeps them in four cache lines; the numbers start again after 255.
+    std::array<quint8, 256> m_stampOfByte{};
+    quint8 m_stamp = 0;
 };

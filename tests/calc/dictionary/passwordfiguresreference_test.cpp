@@ -233,6 +233,7 @@ private:
     std::mt19937_64 m_random{29};
 };
 
+// More than a FamilyCounts numbers its passwords before it starts again (255).
 constexpr int PasswordCount = 4000;
 } // namespace
 
