@@ -80,8 +80,10 @@ quint64 yearBit(const char *digits)
 
 // What one pass over a password's bytes finds.
 struct ByteScan {
-    ClassSet sets = 0;    // the classes of its bytes
-    quint64 runCode = 0;  // the kinds of its runs, RunBits each, the last run lowest
+    ClassSet sets = 0; // the classes of its bytes
+    // The kinds of its runs, RunBits each, the last run lowest: a shape's number while it
+    // has no more than MostRuns runs (earlier ones shift out of longer passwords).
+    quint64 runCode = 0;
     std::size_t runs = 0; // how many runs
     std::size_t digitsAtEnd = 0;
     quint64 years = 0; // bit (year - FirstYear) of each year it names
@@ -97,7 +99,6 @@ template <typename PerByte> ByteScan scanBytes(std::string_view password, PerByt
         const unsigned traits = ByteTraits[byte];
         const unsigned run = traits >> RunShift;
         scan.sets |= static_cast<ClassSet>(traits);
-        // Arithmetic, not branches: where a run begins is as good as random in a list.
         const bool begins = run != previous;
         scan.runCode = begins ? scan.runCode << RunBits | run : scan.runCode;
         scan.runs += begins;
@@ -192,6 +193,8 @@ void FamilyCounts::add(std::string_view password, quint64 count)
     const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
         if (i < CountedPositions)
             positions[i][byte] += count;
+        // The count, or nothing for a byte counted already: a mask, as a branch here
+        // mispredicts on every repeated byte.
         withByte[byte] += count & (quint64{0} - (m_stampOfByte[byte] != stamp ? 1U : 0U));
         m_stampOfByte[byte] = stamp;
     });
