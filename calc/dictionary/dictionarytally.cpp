@@ -160,6 +160,7 @@ void DictionaryTally::add(const ListLine &line)
             slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
             m_masks.prefetch(slot.figures.maskHash);
             m_baseWords.prefetch(slot.figures.baseHash);
+            m_families.prefetch(std::string_view(slot.bytes.data(), slot.length));
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;

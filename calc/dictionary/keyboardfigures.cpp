@@ -6,18 +6,21 @@
 #include <QString>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 // A password's walks must cover this many twelfths of it for each share row.
 constexpr std::array<int, WalkShareCount> WalkShareTwelfths{12, 9, 6};
-constexpr QStringView EnglishVowels = u"aeiouAEIOU";
-constexpr QStringView RussianVowels = u"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
+constexpr std::u16string_view EnglishVowels = u"aeiouAEIOU";
+constexpr std::u16string_view RussianVowels = u"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
 constexpr qsizetype ShortestWord = 3;
 
-qsizetype countOf(QStringView text, QStringView characters)
+// Searched inline: QStringView::contains calls into Qt for every character.
+qsizetype countOf(QStringView text, std::u16string_view characters)
 {
-    return std::count_if(text.begin(), text.end(),
-                         [characters](QChar c) { return characters.contains(c); });
+    return std::count_if(text.begin(), text.end(), [characters](QChar c) {
+        return characters.find(c.unicode()) != std::u16string_view::npos;
+    });
 }
 
 // Characters covered by at least one walk of the layout.

@@ -3,6 +3,7 @@
 // it uses at its length. All are exact, whatever the list's size.
 #pragma once
 
+#include "calc/dictionary/datenames.h"
 #include "calc/dictionary/passwordlines.h"
 #include "format/language.h"
 
@@ -25,16 +26,6 @@ std::size_t shapeIndex(std::string_view password);
 inline constexpr int FirstYear = 1975;
 inline constexpr int LastYear = 2030;
 inline constexpr std::size_t YearCount = LastYear - FirstYear + 1;
-
-// Month and weekday names, full and short, English and Russian (Latin and Cyrillic
-// spellings), in any letter case. Each password counts once for a date it names in any
-// spelling.
-inline constexpr std::size_t MonthCount = 12;
-inline constexpr std::size_t WeekdayCount = 7;
-inline constexpr std::size_t DateNameCount = MonthCount + WeekdayCount;
-extern const std::array<Bilingual, DateNameCount> DateNames; // January ... Sunday
-// The dates the password names, one bit per row of DateNames.
-quint32 namedDates(std::string_view password);
 
 // The most common last digits are counted for the last 2 to this many.
 inline constexpr std::size_t MaxEndingDigits = 5;
@@ -59,6 +50,15 @@ struct FamilyCounts {
     std::vector<std::array<quint64, 16>> lengthSets;
 
     FamilyCounts();
+    // The counters of the password's last digits are spread over 800 KB and seldom in the
+    // cache: a caller that knows the password a little ahead fetches them meanwhile.
+    void prefetch(std::string_view password) const;
     void add(std::string_view password, quint64 count);
     void addAll(const FamilyCounts &other);
+
+private:
+    // Each byte's last password, by the number add gave it: a byte counts once a password.
+    // One byte each keeps them in four cache lines; the numbers start again after 255.
+    std::array<quint8, 256> m_stampOfByte{};
+    quint8 m_stamp = 0;
 };

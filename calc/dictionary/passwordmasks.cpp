@@ -12,15 +12,6 @@ constexpr ClassSet O = classBit(ByteClass::Other);
 constexpr std::size_t CodedMaskBytes = sizeof(quint64);
 constexpr quint64 MaskBase = ByteClassCount;
 
-constexpr std::array<ByteClass, 256> makeByteClasses()
-{
-    std::array<ByteClass, 256> classes{};
-    for (std::size_t byte = 0; byte < classes.size(); ++byte)
-        classes[byte] = byteClassOf(static_cast<unsigned char>(byte));
-    return classes;
-}
-constexpr std::array<ByteClass, 256> ByteClasses = makeByteClasses();
-
 ByteClass classAt(std::string_view bytes, std::size_t index)
 {
     return ByteClasses[static_cast<unsigned char>(bytes[index])];
@@ -72,23 +63,46 @@ const std::array<CharsetClass, CharsetClassCount> CharsetClasses{{
      "other"},
 }};
 
+namespace {
+// The row of every set of classes, so that a password's class is one look-up.
+const std::array<quint8, std::size_t{1} << ByteClassCount> ClassIndexOfSets = [] {
+    std::array<quint8, std::size_t{1} << ByteClassCount> rows{};
+    for (std::size_t sets = 0; sets < rows.size(); ++sets) {
+        // With "other" bytes, or no set at all (only an empty password, never analysed): the
+        // last row.
+        rows[sets] = CharsetClassCount - 1;
+        for (std::size_t index = 0; index + 1 < CharsetClassCount; ++index) {
+            if (CharsetClasses[index].sets == sets)
+                rows[sets] = static_cast<quint8>(index);
+        }
+    }
+    return rows;
+}();
+} // namespace
+
 std::size_t charsetClassIndex(ClassSet sets)
 {
-    if (sets & O)
-        return CharsetClassCount - 1;
-    for (std::size_t index = 0; index < CharsetClassCount; ++index) {
-        if (CharsetClasses[index].sets == sets)
-            return index;
-    }
-    return CharsetClassCount - 1; // no set at all: only an empty password, never analysed
+    return ClassIndexOfSets[sets & ((1U << ByteClassCount) - 1)];
 }
 
 MaskKey::MaskKey(std::string_view password)
 {
     if (password.size() <= MaxCodedMaskLength) {
+        const auto digit = [&password](std::size_t i) {
+            return static_cast<quint64>(classAt(password, i)) + 1;
+        };
+        // Four positions a step, so that the chain of multiplications is a quarter as long.
+        constexpr quint64 FourPositions = MaskBase * MaskBase * MaskBase * MaskBase;
         quint64 code = 0;
-        for (std::size_t i = 0; i < password.size(); ++i)
-            code = code * MaskBase + static_cast<quint64>(classAt(password, i)) + 1;
+        std::size_t i = 0;
+        for (; i < password.size() % 4; ++i)
+            code = code * MaskBase + digit(i);
+        for (; i < password.size(); i += 4) {
+            const quint64 four =
+                ((digit(i) * MaskBase + digit(i + 1)) * MaskBase + digit(i + 2)) * MaskBase +
+                digit(i + 3);
+            code = code * FourPositions + four;
+        }
         std::memcpy(m_bytes.data(), &code, sizeof code);
         m_size = CodedMaskBytes;
         return;
@@ -129,9 +143,7 @@ std::string_view baseWord(std::string_view password, std::array<char, MaxListLin
         ++first;
     while (last > first && stripped(last - 1))
         --last;
-    for (std::size_t i = first; i < last; ++i) {
-        const char byte = password[i];
-        buffer[i - first] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-    }
+    for (std::size_t i = first; i < last; ++i)
+        buffer[i - first] = AsciiLower[static_cast<unsigned char>(password[i])];
     return {buffer.data(), last - first};
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 // Lower a-z, upper A-Z, digit 0-9, special (the other 33 printable ASCII bytes, space
@@ -19,7 +20,7 @@ inline constexpr std::size_t ByteClassCount = 5;
 inline constexpr std::array<char, ByteClassCount> MaskSymbols{'l', 'u', 'd', 's', 'b'};
 inline constexpr std::array<int, ByteClassCount> MaskPositionKeys{26, 26, 10, 33, 128};
 
-constexpr ByteClass byteClassOf(unsigned char byte)
+constexpr ByteClass byteClassByRange(unsigned char byte)
 {
     if (byte >= 'a' && byte <= 'z')
         return ByteClass::Lower;
@@ -31,6 +32,25 @@ constexpr ByteClass byteClassOf(unsigned char byte)
         return ByteClass::Special;
     return ByteClass::Other;
 }
+// The ranges worked out once for every byte: a look-up costs less than the comparisons.
+inline constexpr std::array<ByteClass, 256> ByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (std::size_t byte = 0; byte < classes.size(); ++byte)
+        classes[byte] = byteClassByRange(static_cast<unsigned char>(byte));
+    return classes;
+}();
+constexpr ByteClass byteClassOf(unsigned char byte)
+{
+    return ByteClasses[byte];
+}
+
+// A-Z to a-z, every other byte as it is.
+inline constexpr std::array<char, 256> AsciiLower = [] {
+    std::array<char, 256> lower{};
+    for (std::size_t byte = 0; byte < lower.size(); ++byte)
+        lower[byte] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    return lower;
+}();
 
 // The character sets a password uses, one bit per byte class (bit 0: lower ... bit 4: other).
 using ClassSet = quint8;
@@ -60,6 +80,16 @@ class MaskKey {
 public:
     MaskKey() = default; // the empty mask
     explicit MaskKey(std::string_view password);
+    // Only the bytes in use are copied: a whole key is a kilobyte, most keys use eight bytes.
+    MaskKey(const MaskKey &other) { *this = other; }
+    MaskKey &operator=(const MaskKey &other)
+    {
+        if (this != &other) {
+            std::memcpy(m_bytes.data(), other.m_bytes.data(), other.m_size);
+            m_size = other.m_size;
+        }
+        return *this;
+    }
     std::string_view bytes() const { return {m_bytes.data(), m_size}; }
 
 private:

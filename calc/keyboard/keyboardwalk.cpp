@@ -38,7 +38,7 @@ struct KeyPosition {
     qsizetype column;
 };
 
-std::optional<KeyPosition> positionOf(const LayoutRows &rows, QChar character)
+std::optional<KeyPosition> searchRows(const LayoutRows &rows, QChar character)
 {
     for (int row = 0; row < RowCount; ++row) {
         for (const char16_t *rowText : {rows.plain[row], rows.shifted[row]}) {
@@ -50,6 +50,45 @@ std::optional<KeyPosition> positionOf(const LayoutRows &rows, QChar character)
     return std::nullopt;
 }
 
+// Characters below this (ASCII to the end of the Cyrillic letters) are looked up in tables
+// made once from the rows; searching the rows for each character of each password of a
+// list took most of the time its keyboard figures took.
+constexpr char16_t TabledCharacters = 0x460;
+
+class KeyTable {
+public:
+    explicit KeyTable(const LayoutRows &rows) : m_rows(rows)
+    {
+        for (char16_t character = 0; character < TabledCharacters; ++character) {
+            if (const std::optional<KeyPosition> position = searchRows(rows, QChar(character)))
+                m_keys[character] = {static_cast<qint8>(position->row),
+                                     static_cast<qint8>(position->column)};
+        }
+    }
+
+    std::optional<KeyPosition> positionOf(QChar character) const
+    {
+        if (character.unicode() >= TabledCharacters)
+            return searchRows(m_rows, character);
+        const Key key = m_keys[character.unicode()];
+        return key.row < 0 ? std::nullopt : std::optional(KeyPosition{key.row, key.column});
+    }
+
+private:
+    struct Key {
+        qint8 row = -1; // -1: on no key
+        qint8 column = 0;
+    };
+    const LayoutRows &m_rows;
+    std::array<Key, TabledCharacters> m_keys{};
+};
+
+const KeyTable &keyTable(std::size_t layout)
+{
+    static const std::array<KeyTable, 2> tables{KeyTable(Layouts[0]), KeyTable(Layouts[1])};
+    return tables[layout];
+}
+
 // +1 or -1 when the second key is the first one's right or left neighbour, 0 otherwise.
 int stepBetween(const std::optional<KeyPosition> &from, const std::optional<KeyPosition> &to)
 {
@@ -59,13 +98,14 @@ int stepBetween(const std::optional<KeyPosition> &from, const std::optional<KeyP
     return step == 1 || step == -1 ? static_cast<int>(step) : 0;
 }
 
-void appendWalks(QStringView text, const LayoutRows &rows, std::vector<KeyboardWalk> &walks)
+void appendWalks(QStringView text, std::size_t layout, std::vector<KeyboardWalk> &walks)
 {
     constexpr qsizetype ShortestWalk = 3;
+    const KeyTable &keys = keyTable(layout);
     std::vector<std::optional<KeyPosition>> positions;
     positions.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar character : text)
-        positions.push_back(positionOf(rows, character));
+        positions.push_back(keys.positionOf(character));
 
     qsizetype start = 0;
     while (start < text.size()) {
@@ -81,7 +121,7 @@ void appendWalks(QStringView text, const LayoutRows &rows, std::vector<KeyboardW
         }
         const qsizetype length = end - start + 1;
         if (length >= ShortestWalk) {
-            walks.push_back({start, length, rows.layout});
+            walks.push_back({start, length, Layouts[layout].layout});
             start = end; // the turning key may begin a walk back
         } else {
             ++start;
@@ -98,24 +138,40 @@ bool overlaps(const KeyboardWalk &walk, const std::vector<KeyboardWalk> &others)
     return false;
 }
 
-QString swapLayout(QStringView text, QStringView from, QStringView to)
-{
-    QString swapped;
-    swapped.reserve(text.size());
-    for (const QChar character : text) {
-        const qsizetype index = from.indexOf(character);
-        swapped.append(index >= 0 ? to[index] : character);
+// Each character of `from` to the one at its place in `to` (the first place, if twice).
+class LayoutSwap {
+public:
+    LayoutSwap(QStringView from, QStringView to)
+    {
+        for (qsizetype index = from.size() - 1; index >= 0; --index) {
+            if (from[index].unicode() < TabledCharacters)
+                m_to[from[index].unicode()] = to[index].unicode();
+        }
     }
-    return swapped;
-}
+
+    QString swapped(QStringView text) const
+    {
+        QString swapped;
+        swapped.reserve(text.size());
+        for (const QChar character : text) {
+            const char16_t to =
+                character.unicode() < TabledCharacters ? m_to[character.unicode()] : 0;
+            swapped.append(to != 0 ? QChar(to) : character);
+        }
+        return swapped;
+    }
+
+private:
+    std::array<char16_t, TabledCharacters> m_to{}; // 0: kept as it is
+};
 } // namespace
 
 std::vector<KeyboardWalk> keyboardWalks(QStringView text)
 {
     std::vector<KeyboardWalk> qwerty;
-    appendWalks(text, Layouts[0], qwerty);
+    appendWalks(text, 0, qwerty);
     std::vector<KeyboardWalk> jcuken;
-    appendWalks(text, Layouts[1], jcuken);
+    appendWalks(text, 1, jcuken);
 
     std::vector<KeyboardWalk> walks = qwerty;
     for (const KeyboardWalk &walk : jcuken) {
@@ -130,10 +186,12 @@ std::vector<KeyboardWalk> keyboardWalks(QStringView text)
 
 QString englishLayoutToRussian(QStringView text)
 {
-    return swapLayout(text, EnglishKeys, RussianKeys);
+    static const LayoutSwap swap(EnglishKeys, RussianKeys);
+    return swap.swapped(text);
 }
 
 QString russianLayoutToEnglish(QStringView text)
 {
-    return swapLayout(text, RussianKeys, EnglishKeys);
+    static const LayoutSwap swap(RussianKeys, EnglishKeys);
+    return swap.swapped(text);
 }

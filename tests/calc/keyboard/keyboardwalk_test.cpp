@@ -62,6 +62,8 @@ const WalkCase WalkCases[] = {
     {"JcukenHomeRow", "фыва", {{0, 4, J}}},
     {"JcukenBackwardsUpper", "ЕКУЦЙ", {{0, 5, J}}},
     {"JcukenBottomRowToTheDot", "ьбю.", {{0, 4, J}}},
+    // № lies beyond the characters the keys are tabled for.
+    {"JcukenShiftedDigitsWithNumeroSign", "\"№;", {{0, 3, J}}},
     {"DigitRowOnceAsQwerty", "12345", {{0, 5, Q}}},
     {"BothLayoutsInOneText", "qwe-йцу", {{0, 3, Q}, {4, 3, J}}},
     {"MixedLayoutsAreNoWalk", "qцe", {}},

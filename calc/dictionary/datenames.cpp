@@ -1,0 +1,142 @@
+// Kestrune — month and weekday names in a password.
+#include "calc/dictionary/datenames.h"
+
+#include "calc/dictionary/passwordmasks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr std::size_t ShortestSpelling =
+    std::min_element(
+        DateSpellings.begin(), DateSpellings.end(),
+        [](const DateSpelling &a, const DateSpelling &b) { return a.text.size() < b.text.size(); })
+        ->text.size();
+constexpr std::size_t LongestSpelling =
+    std::max_element(
+        DateSpellings.begin(), DateSpellings.end(),
+        [](const DateSpelling &a, const DateSpelling &b) { return a.text.size() < b.text.size(); })
+        ->text.size();
+static_assert(ShortestSpelling >= 2, "a spelling starts with a pair of bytes");
+
+// A-Z and the Cyrillic capitals (in UTF-8) to lower case, in place; no byte count changes.
+// A byte that starts no capital is read on its own, so the text folds the same from any
+// character it starts at.
+void foldCase(char *bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == 0xD0 && i + 1 < size) {
+            const auto next = static_cast<unsigned char>(bytes[i + 1]);
+            if (next >= 0x90 && next <= 0x9F) { // А-П
+                bytes[++i] = static_cast<char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) { // Р-Я
+                bytes[i] = static_cast<char>(0xD1);
+                bytes[++i] = static_cast<char>(next - 0x20);
+            } else if (next == 0x81) { // Ё
+                bytes[i] = static_cast<char>(0xD1);
+                bytes[++i] = static_cast<char>(0x91);
+            }
+        } else {
+            bytes[i] = AsciiLower[byte];
+        }
+    }
+}
+
+std::size_t pairAt(const char *bytes)
+{
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[0])) << 8 |
+           static_cast<unsigned char>(bytes[1]);
+}
+
+// The spellings grouped by their first two bytes, and for every pair of bytes in any letter
+// case the group it starts: a password is searched with one look-up per byte, and only
+// where a spelling may start is the text lower-cased and compared.
+class SpellingStarts {
+public:
+    SpellingStarts()
+    {
+        std::vector<std::size_t> order(DateSpellings.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+            return pairAt(DateSpellings[a].text.data()) < pairAt(DateSpellings[b].text.data());
+        });
+        std::vector<quint8> groupOfLowerPair(m_groupOf.size(), 0);
+        m_groupStarts.push_back(0);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::size_t pair = pairAt(DateSpellings[order[i]].text.data());
+            if (groupOfLowerPair[pair] == 0) {
+                m_groupStarts.push_back(m_spellings.size());
+                groupOfLowerPair[pair] = static_cast<quint8>(m_groupStarts.size() - 1);
+            }
+            m_spellings.push_back(static_cast<quint8>(order[i]));
+            m_longest.resize(m_groupStarts.size());
+            m_longest.back() = std::max(m_longest.back(), DateSpellings[order[i]].text.size());
+        }
+        m_groupStarts.push_back(m_spellings.size());
+        for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
+            std::array<char, 2> folded{static_cast<char>(pair >> 8), static_cast<char>(pair)};
+            foldCase(folded.data(), folded.size());
+            m_groupOf[pair] = groupOfLowerPair[pairAt(folded.data())];
+        }
+    }
+
+    // 0 when no spelling starts with the two bytes.
+    quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
+
+    // The longest spelling of the group, in bytes.
+    std::size_t longest(quint8 group) const { return m_longest[group]; }
+
+    template <typename Visit> void forEachSpelling(quint8 group, Visit &&visit) const
+    {
+        for (std::size_t i = m_groupStarts[group]; i < m_groupStarts[group + 1u]; ++i)
+            visit(DateSpellings[m_spellings[i]]);
+    }
+
+private:
+    std::array<quint8, 65536> m_groupOf{};
+    std::vector<quint8> m_spellings;        // rows of DateSpellings, group after group
+    std::vector<std::size_t> m_groupStarts; // group g is m_spellings[m_groupStarts[g]...]
+    std::vector<std::size_t> m_longest;     // by group
+};
+
+const SpellingStarts &spellingStarts()
+{
+    static const SpellingStarts starts;
+    return starts;
+}
+} // namespace
+
+const std::array<Bilingual, DateNameCount> DateNames{{
+    {u"январь", u"January"},     {u"февраль", u"February"}, {u"март", u"March"},
+    {u"апрель", u"April"},       {u"май", u"May"},          {u"июнь", u"June"},
+    {u"июль", u"July"},          {u"август", u"August"},    {u"сентябрь", u"September"},
+    {u"октябрь", u"October"},    {u"ноябрь", u"November"},  {u"декабрь", u"December"},
+    {u"понедельник", u"Monday"}, {u"вторник", u"Tuesday"},  {u"среда", u"Wednesday"},
+    {u"четверг", u"Thursday"},   {u"пятница", u"Friday"},   {u"суббота", u"Saturday"},
+    {u"воскресенье", u"Sunday"},
+}};
+
+quint32 namedDates(std::string_view password)
+{
+    const SpellingStarts &starts = spellingStarts();
+    quint32 dates = 0;
+    for (std::size_t start = 0; start + ShortestSpelling <= password.size(); ++start) {
+        const quint8 group = starts.groupAt(password.data() + start);
+        if (group == 0)
+            continue;
+        std::array<char, LongestSpelling> window;
+        // Only as much as the group's spellings can cover is lower-cased.
+        const std::size_t size = std::min(starts.longest(group), password.size() - start);
+        std::memcpy(window.data(), password.data() + start, size);
+        foldCase(window.data(), size);
+        starts.forEachSpelling(group, [&](const DateSpelling &spelling) {
+            if (spelling.text.size() <= size &&
+                std::memcmp(window.data(), spelling.text.data(), spelling.text.size()) == 0)
+                dates |= quint32{1} << spelling.date;
+        });
+    }
+    return dates;
+}
