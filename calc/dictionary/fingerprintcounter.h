@@ -2,12 +2,16 @@
 #pragma once
 
 #include "calc/dictionary/distinctsketch.h"
+#include "calc/dictionary/fingerprintruns.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+struct CountControl;
 
 // A string stands for an 80-bit fingerprint: a 64-bit key and 16 more check bits from an
 // independent hash. Strings are told apart by all 80 bits, so two distinct strings are
@@ -18,28 +22,23 @@ struct Fingerprint {
     quint16 check = 0;
 };
 
-// Fingerprints are gathered in a buffer, which is sorted by radix and merged into one sorted
-// run of distinct fingerprints with their counts whenever it fills: memory is 16 bytes per
-// distinct string (twice that while merging) and every access is sequential, so a list of
-// tens of millions of distinct lines never waits on the memory's latency.
+// A fingerprint is appended, unsorted, to one of PartitionCount partitions chosen by the top
+// bits of its key. Partitions are sorted, and their equal fingerprints combined, at the end
+// and whenever memory asks for it (many repeats, or the limit); each is small enough to be
+// sorted in the processor's cache, and an add only writes at its partition's end, so even
+// tens of millions of distinct strings never wait on the memory's latency. Memory is 16
+// bytes per distinct string held, and as much again at most for the ones waiting.
 class FingerprintCounter {
 public:
-    // A fingerprint with its count: the check bits above CountBits bits of count; ordered
-    // by key, then check.
-    struct Entry {
-        quint64 key;
-        quint64 checkAndCount;
-    };
-    static constexpr int CountBits = 48;
-    static constexpr quint64 CountMask = (quint64{1} << CountBits) - 1;
+    static constexpr int PartitionBits = 8;
+    static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
-    // Holds at most `limit` fingerprints; later new ones are only seen by the sketch.
+    // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
     explicit FingerprintCounter(std::size_t limit);
     FingerprintCounter(const FingerprintCounter &) = delete;
     FingerprintCounter &operator=(const FingerprintCounter &) = delete;
 
-    // keyHash: BoundedCounter::hashOf(text), when it is known already.
-    static Fingerprint fingerprintOf(std::string_view text, quint64 keyHash);
+    // The key is hashBytes(text), the hash the summaries' tables use, so it is computed once.
     static Fingerprint fingerprintOf(std::string_view text);
 
     // A count of 0 changes nothing.
@@ -47,14 +46,31 @@ public:
     {
         if (count == 0)
             return;
-        m_sketch.add(print.key);
-        m_buffer.push_back(
-            {print.key, quint64{print.check} << CountBits | std::min(count, CountMask)});
-        if (m_buffer.size() == BufferEntries)
-            flush();
+        const FingerprintEntry entry{print.key, quint64{print.check} << FingerprintCountBits |
+                                                    std::min(count, FingerprintCountMask)};
+        m_distinct.reset();
+        // A string seen a moment ago, as a list's common masks are, is counted in place.
+        FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
+        if (recent.checkAndCount != 0 && sameFingerprint(recent, entry)) {
+            recent.checkAndCount +=
+                std::min(entry.checkAndCount & FingerprintCountMask,
+                         FingerprintCountMask - (recent.checkAndCount & FingerprintCountMask));
+            return;
+        }
+        if (recent.checkAndCount != 0)
+            stage(recent);
+        else
+            ++m_recentUsed;
+        recent = entry;
     }
-    // The other counter's run stays as it is, beside this one's: the parts of two threads
-    // are joined by walking their runs side by side.
+
+    // Sorts what waits in this counter and its parts, and counts the distinct strings,
+    // polling control's cancel flag after each partition (a few milliseconds at most). Returns
+    // false when cancelled; a later call takes up where this one stopped. distinct() and countOf()
+    // call it when needed.
+    bool finish(const CountControl &control);
+    // The other counter (finished first) is kept beside this one: the parts of two threads
+    // are joined by walking their partitions side by side.
     void addAll(std::unique_ptr<FingerprintCounter> other);
 
     // Every fingerprint of every part is held.
@@ -63,23 +79,54 @@ public:
     long double distinct();
     // Summed over the parts; 0 for a string never held.
     quint64 countOf(const Fingerprint &print);
+    // Fingerprints added but not sorted yet.
+    std::size_t waiting() const;
 
 private:
-    static constexpr std::size_t BufferEntries = std::size_t{1} << 19;
+    // Memory is looked at after this many adds at least.
+    static constexpr std::size_t MinReviewStep = std::size_t{1} << 18;
+    // Partitions sorted to measure how many waiting fingerprints repeat.
+    static constexpr std::size_t SampledPartitions = 2;
 
-    void flush();
+    // Recent strings are counted in a small table in the cache, each in the slot its key's
+    // low bits name. A string put out of its slot is staged in a short array written from
+    // start to end, which is then shared out to the partitions in one tight loop: writing
+    // straight to hundreds of partitions while the lines are analysed would miss the cache
+    // at almost every write.
+    static constexpr std::size_t RecentSlots = 2048;
+    static constexpr std::size_t StagedEntries = 8192;
+
+    void stage(const FingerprintEntry &entry)
+    {
+        m_staged.push_back(entry);
+        if (m_staged.size() == StagedEntries)
+            shareOutStaged();
+    }
+    void shareOutStaged();
+    // Everything added goes to the partitions.
+    void gatherWaiting();
+    void makeRoom(std::vector<FingerprintEntry> &partition);
+    void review();
+    // Returns how many waiting fingerprints were combined or refused.
+    std::size_t sortWaiting(std::size_t index);
+    bool sortAllWaiting(const CountControl &control);
     quint64 ownCount(const Fingerprint &print) const;
 
     std::size_t m_limit;
-    std::vector<Entry> m_buffer;
-    std::vector<Entry> m_run; // sorted, distinct
-    // Kept between flushes, so that their memory is not asked for anew each time: the
-    // radix sort's second array and its counts, and the run's last copy, which the next merge
-    // writes into.
-    std::vector<Entry> m_sortScratch;
-    std::vector<std::size_t> m_digitStarts;
-    std::vector<Entry> m_spareRun;
-    bool m_full = false; // a new fingerprint came when the run held `limit`
-    DistinctSketch m_sketch;
+    std::vector<FingerprintEntry> m_recent; // a count of 0: free
+    std::size_t m_recentUsed = 0;
+    std::vector<FingerprintEntry> m_staged;
+    std::vector<std::vector<FingerprintEntry>> m_partitions;
+    // The first so many entries of each partition are sorted and distinct; later ones wait.
+    std::vector<std::size_t> m_sortedSizes;
+    std::size_t m_held = 0;   // sorted entries, in all partitions
+    std::size_t m_stored = 0; // all entries
+    std::size_t m_nextReview = MinReviewStep;
+    std::size_t m_nextSample = 0;
+    bool m_full = false;     // a new fingerprint came when `limit` were held
+    DistinctSketch m_sketch; // every fingerprint that was sorted
+    FingerprintSortScratch m_sortScratch;
+    std::vector<FingerprintEntry> m_merged;
+    std::optional<quint64> m_distinct; // of all parts, while nothing was added since
     std::vector<std::unique_ptr<FingerprintCounter>> m_otherParts;
 };
