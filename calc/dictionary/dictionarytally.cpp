@@ -48,10 +48,12 @@ bool isEstimated(const BoundedCounter &summary, FingerprintCounter &prints,
     return shown.size() < n || shown.back().count <= summary.undercount();
 }
 
-// The n most common strings; equal counts in ascending byte order.
-TopList largestExactly(const BoundedCounter &summary, FingerprintCounter &prints, std::size_t n)
+// The n most common of the summary's strings, given with their exact counts; equal counts in
+// ascending byte order.
+TopList largestExactly(std::vector<Counted> entries, const BoundedCounter &summary,
+                       FingerprintCounter &prints, std::size_t n)
 {
-    TopList top{exactCounts(summary, prints), false};
+    TopList top{std::move(entries), false};
     const auto kept = static_cast<std::ptrdiff_t>(std::min(n, top.entries.size()));
     std::partial_sort(top.entries.begin(), top.entries.begin() + kept, top.entries.end(),
                       [](const Counted &left, const Counted &right) {
@@ -65,10 +67,10 @@ TopList largestExactly(const BoundedCounter &summary, FingerprintCounter &prints
 
 // Keyboard figures are counted over the distinct passwords the summary holds: their walks
 // take too long to find on every line.
-KeyboardCounts keyboardOfHeld(const BoundedCounter &summary, FingerprintCounter &prints)
+KeyboardCounts keyboardOfHeld(const std::vector<Counted> &heldPasswords)
 {
     std::vector<CountedText> held;
-    for (const Counted &entry : exactCounts(summary, prints))
+    for (const Counted &entry : heldPasswords)
         held.push_back({entry.key, entry.count});
     return countKeyboard(held);
 }
@@ -298,7 +300,7 @@ std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
 {
     // The parts' fingerprints are joined first, the longest step; each later step takes a
     // few milliseconds at most, and the cancel flag is read between them.
-    if (!m_passwordPrints->finish(m_control) || !m_maskPrints->finish(m_control) ||
+    if (!m_passwordPrints->countDistinct(m_control) || !m_maskPrints->countDistinct(m_control) ||
         !m_baseWordPrints->finish(m_control))
         return std::nullopt;
     DictionaryReport report;
@@ -328,17 +330,20 @@ std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
     report.masksEstimated = masks.estimated;
     if (m_control.cancelled())
         return std::nullopt;
-    report.keyboard = keyboardOfHeld(m_passwords, *m_passwordPrints);
+    std::vector<Counted> heldPasswords = exactCounts(m_passwords, *m_passwordPrints);
+    report.keyboard = keyboardOfHeld(heldPasswords);
     report.keyboardEstimated = !m_passwords.isExact();
     if (m_control.cancelled())
         return std::nullopt;
-    const TopList passwords = largestExactly(m_passwords, *m_passwordPrints, TopPasswordCount);
+    const TopList passwords =
+        largestExactly(std::move(heldPasswords), m_passwords, *m_passwordPrints, TopPasswordCount);
     report.topPasswords = counted(passwords);
     report.passwordsEstimated = passwords.estimated;
     const bool repeats = withCounts || report.distinctPasswordsEstimated ||
                          report.distinctPasswords < m_passwordCount;
     if (repeats) {
-        const TopList baseWords = largestExactly(m_baseWords, *m_baseWordPrints, TopBaseWordCount);
+        const TopList baseWords = largestExactly(exactCounts(m_baseWords, *m_baseWordPrints),
+                                                 m_baseWords, *m_baseWordPrints, TopBaseWordCount);
         report.topBaseWords = counted(baseWords);
         report.baseWordsEstimated = baseWords.estimated;
     }

@@ -125,10 +125,15 @@ bool FingerprintCounter::sortAllWaiting(const CountControl &control)
 
 bool FingerprintCounter::finish(const CountControl &control)
 {
+    gatherWaiting();
+    return sortAllWaiting(control);
+}
+
+bool FingerprintCounter::countDistinct(const CountControl &control)
+{
     if (m_distinct)
         return true;
-    gatherWaiting();
-    if (!sortAllWaiting(control))
+    if (!finish(control))
         return false;
     if (m_otherParts.empty() || !isExact()) {
         m_distinct = m_held;
@@ -170,7 +175,7 @@ bool FingerprintCounter::isExact() const
 
 long double FingerprintCounter::distinct()
 {
-    finish({});
+    countDistinct({});
     return isExact() ? static_cast<long double>(*m_distinct) : m_sketch.estimate();
 }
 
@@ -188,11 +193,26 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
     const std::vector<FingerprintEntry> &partition =
         m_partitions[print.key >> (64 - PartitionBits)];
     const FingerprintEntry wanted{print.key, quint64{print.check} << FingerprintCountBits};
+    const auto before = [](const FingerprintEntry &left, const FingerprintEntry &right) {
+        return fingerprintBefore(left, right);
+    };
+    // Keys are uniform within the partition, so the key's place in the partition's range of
+    // keys tells about where it is; the search starts from a window around that place, widened
+    // until it holds the key, instead of from the whole partition (a cache miss a step).
+    const std::size_t size = partition.size();
+    if (size == 0)
+        return 0;
+    const quint64 place = (print.key << PartitionBits) >> 32;
+    const std::size_t guess = static_cast<std::size_t>((place * size) >> 32);
+    std::size_t low = guess;
+    for (std::size_t step = 32; low != 0 && !before(partition[low], wanted); step *= 2)
+        low = guess > step ? guess - step : 0;
+    std::size_t high = std::min(size, guess + 1);
+    for (std::size_t step = 32; high != size && before(partition[high - 1], wanted); step *= 2)
+        high = std::min(size, guess + step);
     const auto found =
-        std::lower_bound(partition.begin(), partition.end(), wanted,
-                         [](const FingerprintEntry &left, const FingerprintEntry &right) {
-                             return fingerprintBefore(left, right);
-                         });
+        std::lower_bound(partition.begin() + static_cast<std::ptrdiff_t>(low),
+                         partition.begin() + static_cast<std::ptrdiff_t>(high), wanted, before);
     return found != partition.end() && sameFingerprint(*found, wanted)
                ? found->checkAndCount & FingerprintCountMask
                : 0;
@@ -200,8 +220,7 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
 
 quint64 FingerprintCounter::countOf(const Fingerprint &print)
 {
-    gatherWaiting();
-    sortAllWaiting({});
+    finish({});
     quint64 count = ownCount(print);
     for (const auto &part : m_otherParts)
         count += part->ownCount(print);

@@ -30,7 +30,7 @@ struct Fingerprint {
 // bytes per distinct string held, and as much again at most for the ones waiting.
 class FingerprintCounter {
 public:
-    static constexpr int PartitionBits = 8;
+    static constexpr int PartitionBits = 11;
     static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
     // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
@@ -64,11 +64,11 @@ public:
         recent = entry;
     }
 
-    // Sorts what waits in this counter and its parts, and counts the distinct strings,
-    // polling control's cancel flag after each partition (a few milliseconds at most). Returns
-    // false when cancelled; a later call takes up where this one stopped. distinct() and countOf()
-    // call it when needed.
+    // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
+    // most). Returns false when cancelled; a later call takes up where this one stopped.
     bool finish(const CountControl &control);
+    // Finishes, and counts the distinct strings of all parts, polling the same way.
+    bool countDistinct(const CountControl &control);
     // The other counter (finished first) is kept beside this one: the parts of two threads
     // are joined by walking their partitions side by side.
     void addAll(std::unique_ptr<FingerprintCounter> other);
@@ -76,8 +76,9 @@ public:
     // Every fingerprint of every part is held.
     bool isExact() const;
     // The number of distinct strings: exact while isExact(), else the sketch's estimate.
+    // Counts them when needed.
     long double distinct();
-    // Summed over the parts; 0 for a string never held.
+    // Summed over the parts; 0 for a string never held. Finishes when needed.
     quint64 countOf(const Fingerprint &print);
     // Fingerprints added but not sorted yet.
     std::size_t waiting() const;
