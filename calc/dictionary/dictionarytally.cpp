@@ -125,9 +125,9 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
     : m_control(control), m_passwords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_baseWords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_masks({SummaryMasks, SummaryBytes, PrunedSummaryEntries}),
-      m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
-      m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
-      m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
+      m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
+      m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
+      m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_lengthFilter(input.lengths), m_classFilter(input.charsetClass)
 {
     // The summary is about to drop passwords: count what they stand for while it is exact.

@@ -1,20 +1,20 @@
 // Kestrune — counting strings exactly by their fingerprints.
 #include "calc/dictionary/fingerprintcounter.h"
 
-#include "calc/bytecounter.h"
 #include "calc/dictionary/bytehash.h"
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace {
 constexpr quint64 CheckSeed = 0x14057B7EF767814FULL;
 constexpr std::size_t FirstPartitionCapacity = 16;
 } // namespace
 
-FingerprintCounter::FingerprintCounter(std::size_t limit)
-    : m_limit(limit), m_recent(RecentSlots, FingerprintEntry{0, 0}), m_partitions(PartitionCount),
-      m_sortedSizes(PartitionCount, 0)
+FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
+    : m_limit(limit), m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
+      m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
 }
@@ -44,7 +44,7 @@ void FingerprintCounter::review()
         removed += sortWaiting(index);
     }
     if (m_stored > m_limit || (sampled != 0 && 4 * removed >= sampled))
-        sortAllWaiting({});
+        sortAllWaiting(m_control);
     m_nextReview = m_stored + std::max(MinReviewStep, std::min(m_stored, m_limit / 4 + 1));
 }
 

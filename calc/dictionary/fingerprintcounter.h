@@ -1,6 +1,7 @@
 // Kestrune — counting strings exactly by their fingerprints, in memory of a fixed upper size.
 #pragma once
 
+#include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintruns.h"
 
@@ -10,8 +11,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-struct CountControl;
 
 // A string stands for an 80-bit fingerprint: a 64-bit key and 16 more check bits from an
 // independent hash. Strings are told apart by all 80 bits, so two distinct strings are
@@ -34,7 +33,9 @@ public:
     static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
     // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
-    explicit FingerprintCounter(std::size_t limit);
+    // The sorting that memory asks for while strings are added stops when control is
+    // cancelled (what is left waits, in order).
+    explicit FingerprintCounter(std::size_t limit, CountControl control = {});
     FingerprintCounter(const FingerprintCounter &) = delete;
     FingerprintCounter &operator=(const FingerprintCounter &) = delete;
 
@@ -114,6 +115,7 @@ private:
     quint64 ownCount(const Fingerprint &print) const;
 
     std::size_t m_limit;
+    CountControl m_control;
     std::vector<FingerprintEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
     std::vector<FingerprintEntry> m_staged;
