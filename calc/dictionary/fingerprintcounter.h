@@ -21,12 +21,13 @@ struct Fingerprint {
     quint16 check = 0;
 };
 
-// A fingerprint is appended, unsorted, to one of PartitionCount partitions chosen by the top
-// bits of its key. Partitions are sorted, and their equal fingerprints combined, at the end
-// and whenever memory asks for it (many repeats, or the limit); each is small enough to be
-// sorted in the processor's cache, and an add only writes at its partition's end, so even
-// tens of millions of distinct strings never wait on the memory's latency. Memory is 16
-// bytes per distinct string held, and as much again at most for the ones waiting.
+// A fingerprint waits, unsorted, in one of PartitionCount partitions chosen by the top bits of
+// its key (on its way there it passes a small table of recent ones and a staging array, see
+// below). Partitions are sorted, and their equal fingerprints combined, at the end and
+// whenever memory asks for it (many repeats, or the limit); each is small enough to be sorted
+// in the processor's cache, so even tens of millions of distinct strings never wait on the
+// memory's latency. Memory is 16 bytes per distinct string, at most as much again for repeats
+// waiting to be combined (a quarter once the limit is held), and up to half for growth.
 class FingerprintCounter {
 public:
     static constexpr int PartitionBits = 11;
