@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -37,15 +38,21 @@ inline quint64 finalMix(quint64 value)
 } // namespace bytehash
 
 // Eight bytes a step; short keys (most passwords) take one or two overlapping loads.
-// Different seeds give hashes that behave as independent.
-inline quint64 hashBytes(std::string_view key, quint64 seed = 0)
+// Different seeds give hashes that behave as independent. Several seeds are hashed in one
+// pass over the bytes: the loads and branches are shared, the lanes' multiplications overlap.
+template <std::size_t Lanes>
+std::array<quint64, Lanes> hashBytesLanes(std::string_view key,
+                                          const std::array<quint64, Lanes> &seeds)
 {
     using namespace bytehash;
     const char *bytes = key.data();
     std::size_t size = key.size();
-    quint64 hash = (size ^ seed) * Multiplier1;
-    const auto step = [&hash](quint64 word) {
-        hash = std::rotl(hash ^ (word * Multiplier2), 29) * Multiplier1;
+    std::array<quint64, Lanes> hashes;
+    for (std::size_t lane = 0; lane < Lanes; ++lane)
+        hashes[lane] = (size ^ seeds[lane]) * Multiplier1;
+    const auto step = [&hashes](quint64 word) {
+        for (quint64 &hash : hashes)
+            hash = std::rotl(hash ^ (word * Multiplier2), 29) * Multiplier1;
     };
     while (size > 16) {
         step(load64(bytes));
@@ -63,5 +70,12 @@ inline quint64 hashBytes(std::string_view key, quint64 seed = 0)
         const auto last = static_cast<unsigned char>(bytes[size - 1]);
         step(quint64{first} << 16 | quint64{middle} << 8 | last);
     }
-    return finalMix(hash ^ seed);
+    for (std::size_t lane = 0; lane < Lanes; ++lane)
+        hashes[lane] = finalMix(hashes[lane] ^ seeds[lane]);
+    return hashes;
+}
+
+inline quint64 hashBytes(std::string_view key, quint64 seed = 0)
+{
+    return hashBytesLanes<1>(key, {seed})[0];
 }

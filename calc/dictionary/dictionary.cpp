@@ -115,8 +115,7 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
     }
     splitter.finish(sink);
     reportLines();
-    tally.finish();
-    return true;
+    return tally.finish();
 }
 } // namespace
 
@@ -163,7 +162,7 @@ std::optional<DictionaryReport> analyseDictionary(const DictionaryInput &input,
     const std::vector<LineRange> ranges = splitAtLines(file);
     std::vector<std::unique_ptr<DictionaryTally>> tallies;
     for (std::size_t index = 0; index < ranges.size(); ++index)
-        tallies.push_back(std::make_unique<DictionaryTally>(input));
+        tallies.push_back(std::make_unique<DictionaryTally>(input, control));
     std::vector<std::exception_ptr> failures(ranges.size());
     std::atomic<bool> stopped{false};
     const auto run = [&](std::size_t index) {
@@ -201,5 +200,7 @@ std::optional<DictionaryReport> analyseDictionary(const DictionaryInput &input,
         tallies[0]->addAll(std::move(*tallies[index]));
         tallies[index].reset();
     }
+    if (control.cancelled())
+        return std::nullopt;
     return tallies[0]->report(input.withCounts);
 }

@@ -12,6 +12,9 @@
 namespace {
 using Counted = BoundedCounter::Counted;
 
+// Figuring out a held password takes well under a microsecond.
+constexpr std::size_t PasswordsBetweenPolls = 4096;
+
 struct TopList {
     std::vector<Counted> entries; // most common first
     bool estimated = false;
@@ -22,12 +25,12 @@ std::vector<Counted> exactCounts(const BoundedCounter &summary, FingerprintCount
 {
     std::vector<Counted> entries;
     entries.reserve(summary.size());
-    // Beyond the exact limit the fingerprints miss strings: the summary's counts are the
-    // estimates then.
-    const bool exact = prints.isExact();
+    // A summary that never dropped a string counts exactly; beyond the exact limit the
+    // fingerprints miss strings, and the summary's counts are the estimates then.
+    const bool fromPrints = !summary.isExact() && prints.isExact();
     summary.forEach([&](std::string_view key, quint64 count) {
         entries.push_back(
-            {key, exact ? prints.countOf(FingerprintCounter::fingerprintOf(key)) : count});
+            {key, fromPrints ? prints.countOf(FingerprintCounter::fingerprintOf(key)) : count});
     });
     return entries;
 }
@@ -45,10 +48,12 @@ bool isEstimated(const BoundedCounter &summary, FingerprintCounter &prints,
     return shown.size() < n || shown.back().count <= summary.undercount();
 }
 
-// The n most common strings; equal counts in ascending byte order.
-TopList largestExactly(const BoundedCounter &summary, FingerprintCounter &prints, std::size_t n)
+// The n most common of the summary's strings, given with their exact counts; equal counts in
+// ascending byte order.
+TopList largestExactly(std::vector<Counted> entries, const BoundedCounter &summary,
+                       FingerprintCounter &prints, std::size_t n)
 {
-    TopList top{exactCounts(summary, prints), false};
+    TopList top{std::move(entries), false};
     const auto kept = static_cast<std::ptrdiff_t>(std::min(n, top.entries.size()));
     std::partial_sort(top.entries.begin(), top.entries.begin() + kept, top.entries.end(),
                       [](const Counted &left, const Counted &right) {
@@ -62,10 +67,10 @@ TopList largestExactly(const BoundedCounter &summary, FingerprintCounter &prints
 
 // Keyboard figures are counted over the distinct passwords the summary holds: their walks
 // take too long to find on every line.
-KeyboardCounts keyboardOfHeld(const BoundedCounter &summary, FingerprintCounter &prints)
+KeyboardCounts keyboardOfHeld(const std::vector<Counted> &heldPasswords)
 {
     std::vector<CountedText> held;
-    for (const Counted &entry : exactCounts(summary, prints))
+    for (const Counted &entry : heldPasswords)
         held.push_back({entry.key, entry.count});
     return countKeyboard(held);
 }
@@ -116,17 +121,18 @@ MaskList masksInTrialOrder(const BoundedCounter &masks, FingerprintCounter &prin
 }
 } // namespace
 
-DictionaryTally::DictionaryTally(const DictionaryInput &input)
-    : m_passwords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
+DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountControl &control)
+    : m_control(control), m_passwords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_baseWords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_masks({SummaryMasks, SummaryBytes, PrunedSummaryEntries}),
-      m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
-      m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
-      m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit)),
+      m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
+      m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
+      m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_lengthFilter(input.lengths), m_classFilter(input.charsetClass)
 {
     // The summary is about to drop passwords: count what they stand for while it is exact.
     m_passwords.setBeforePrune([this] {
+        // A cancelled count may leave the figures unfinished: no report is made then.
         if (!m_figuresPerLine) {
             countHeldPasswords();
             m_figuresPerLine = true;
@@ -144,22 +150,25 @@ void DictionaryTally::add(const ListLine &line)
             m_filteredOut += line.count;
             return;
         }
-        const quint64 hash = BoundedCounter::hashOf(line.password);
-        m_passwords.prefetch(hash);
+        // The fingerprint's check is only needed once the figures are counted line by line.
+        const Fingerprint print = m_figuresPerLine
+                                      ? FingerprintCounter::fingerprintOf(line.password)
+                                      : Fingerprint{BoundedCounter::hashOf(line.password), 0};
+        m_passwords.prefetch(print.key);
         Pending &slot = m_pending[m_nextPending];
         if (m_pendingCount == PrefetchDepth)
             countPassword(slot);
         else
             ++m_pendingCount;
-        slot.hash = hash;
+        slot.print = print;
         slot.count = line.count;
         slot.length = line.password.size();
         std::memcpy(slot.bytes.data(), line.password.data(), line.password.size());
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
             slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
-            m_masks.prefetch(slot.figures.maskHash);
-            m_baseWords.prefetch(slot.figures.baseHash);
+            m_masks.prefetch(slot.figures.maskPrint.key);
+            m_baseWords.prefetch(slot.figures.basePrint.key);
             m_families.prefetch(std::string_view(slot.bytes.data(), slot.length));
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
@@ -197,24 +206,24 @@ void DictionaryTally::Figures::prepare(std::string_view password)
         sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
     classIndex = charsetClassIndex(sets);
     mask = MaskKey(password);
-    maskHash = BoundedCounter::hashOf(mask.bytes());
-    maskPrint = FingerprintCounter::fingerprintOf(mask.bytes(), maskHash);
+    maskPrint = FingerprintCounter::fingerprintOf(mask.bytes());
     base = baseWord(password, baseBytes);
-    baseHash = BoundedCounter::hashOf(base);
-    basePrint = FingerprintCounter::fingerprintOf(base, baseHash);
+    basePrint = FingerprintCounter::fingerprintOf(base);
 }
 
 void DictionaryTally::countPassword(Pending &password)
 {
     const std::string_view bytes(password.bytes.data(), password.length);
     m_passwordCount += password.count;
-    m_passwords.add(bytes, password.hash, password.count);
+    m_passwords.add(bytes, password.print.key, password.count);
     if (!m_figuresPerLine)
         return;
-    m_passwordPrints->add(FingerprintCounter::fingerprintOf(bytes, password.hash), password.count);
     // The passwords may have switched to the summary since this one was read.
-    if (!password.figuresReady)
+    if (!password.figuresReady) {
+        password.print = FingerprintCounter::fingerprintOf(bytes);
         password.figures.prepare(bytes);
+    }
+    m_passwordPrints->add(password.print, password.count);
     countFigures(bytes, password.figures, password.count);
 }
 
@@ -223,25 +232,35 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
     m_lengths[password.size()] += count;
     m_classes[figures.classIndex] += count;
     m_families.add(password, count);
-    m_masks.add(figures.mask.bytes(), figures.maskHash, count);
+    m_masks.add(figures.mask.bytes(), figures.maskPrint.key, count);
     m_maskPrints->add(figures.maskPrint, count);
     if (!figures.base.empty()) {
-        m_baseWords.add(figures.base, figures.baseHash, count);
+        m_baseWords.add(figures.base, figures.basePrint.key, count);
         m_baseWordPrints->add(figures.basePrint, count);
     }
 }
 
-void DictionaryTally::countHeldPasswords()
+bool DictionaryTally::countHeldPasswords()
 {
     const auto figures = std::make_unique<Figures>();
-    m_passwords.forEach([this, &figures](std::string_view password, quint64 count) {
+    std::size_t visited = 0;
+    bool cancelled = false;
+    m_passwords.forEach([&](std::string_view password, quint64 count) {
+        // Once cancelled, the rest of the table is only walked past.
+        if (cancelled)
+            return;
+        if (++visited % PasswordsBetweenPolls == 0 && m_control.cancelled()) {
+            cancelled = true;
+            return;
+        }
         figures->prepare(password);
         countFigures(password, *figures, count);
         m_passwordPrints->add(FingerprintCounter::fingerprintOf(password), count);
     });
+    return !cancelled;
 }
 
-void DictionaryTally::finish()
+bool DictionaryTally::finish()
 {
     const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
     for (std::size_t i = 0; i < m_pendingCount; ++i)
@@ -249,9 +268,13 @@ void DictionaryTally::finish()
     m_pendingCount = 0;
     m_nextPending = 0;
     if (!m_figuresPerLine) {
-        countHeldPasswords();
+        if (!countHeldPasswords())
+            return false;
         m_figuresPerLine = true;
     }
+    // Each reading thread sorts its own fingerprints, both at once.
+    return m_passwordPrints->finish(m_control) && m_baseWordPrints->finish(m_control) &&
+           m_maskPrints->finish(m_control);
 }
 
 void DictionaryTally::addAll(DictionaryTally &&other)
@@ -274,8 +297,13 @@ void DictionaryTally::addAll(DictionaryTally &&other)
         m_classes[index] += other.m_classes[index];
 }
 
-DictionaryReport DictionaryTally::report(bool withCounts) const
+std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
 {
+    // The parts' fingerprints are joined first, the longest step; each later step takes a
+    // few milliseconds at most, and the cancel flag is read between them.
+    if (!m_passwordPrints->countDistinct(m_control) || !m_maskPrints->countDistinct(m_control) ||
+        !m_baseWordPrints->finish(m_control))
+        return std::nullopt;
     DictionaryReport report;
     report.withCounts = withCounts;
     report.passwords = m_passwordCount;
@@ -301,15 +329,22 @@ DictionaryReport DictionaryTally::report(bool withCounts) const
     MaskList masks = masksInTrialOrder(m_masks, *m_maskPrints);
     report.masks = std::move(masks.figures);
     report.masksEstimated = masks.estimated;
-    report.keyboard = keyboardOfHeld(m_passwords, *m_passwordPrints);
+    if (m_control.cancelled())
+        return std::nullopt;
+    std::vector<Counted> heldPasswords = exactCounts(m_passwords, *m_passwordPrints);
+    report.keyboard = keyboardOfHeld(heldPasswords);
     report.keyboardEstimated = !m_passwords.isExact();
-    const TopList passwords = largestExactly(m_passwords, *m_passwordPrints, TopPasswordCount);
+    if (m_control.cancelled())
+        return std::nullopt;
+    const TopList passwords =
+        largestExactly(std::move(heldPasswords), m_passwords, *m_passwordPrints, TopPasswordCount);
     report.topPasswords = counted(passwords);
     report.passwordsEstimated = passwords.estimated;
     const bool repeats = withCounts || report.distinctPasswordsEstimated ||
                          report.distinctPasswords < m_passwordCount;
     if (repeats) {
-        const TopList baseWords = largestExactly(m_baseWords, *m_baseWordPrints, TopBaseWordCount);
+        const TopList baseWords = largestExactly(exactCounts(m_baseWords, *m_baseWordPrints),
+                                                 m_baseWords, *m_baseWordPrints, TopBaseWordCount);
         report.topBaseWords = counted(baseWords);
         report.baseWordsEstimated = baseWords.estimated;
     }

@@ -17,31 +17,31 @@
 // what the summary held), every password, base word and mask is also counted by its
 // fingerprint, which gives the exact distinct counts and the exact counts of the summary's
 // strings.
+// The long steps poll the control's cancel flag every few milliseconds of work.
 class DictionaryTally {
 public:
-    explicit DictionaryTally(const DictionaryInput &input);
+    DictionaryTally(const DictionaryInput &input, const CountControl &control);
     DictionaryTally(const DictionaryTally &) = delete;
     DictionaryTally &operator=(const DictionaryTally &) = delete;
 
     void add(const ListLine &line);
-    // After the last line of this part; before addAll and report.
-    void finish();
+    // After the last line of this part; before addAll and report. False when cancelled.
+    bool finish();
     void addAll(DictionaryTally &&other);
-    DictionaryReport report(bool withCounts) const;
+    // Nothing when cancelled.
+    std::optional<DictionaryReport> report(bool withCounts) const;
 
 private:
     // What a password adds besides itself: its class, its mask and its base word, with the
-    // hashes of their table keys.
+    // fingerprints of their table keys (whose keys are the tables' hashes).
     struct Figures {
         void prepare(std::string_view password);
 
         std::size_t classIndex = 0;
         MaskKey mask;
-        quint64 maskHash = 0;
         Fingerprint maskPrint;
         std::array<char, MaxListLineBytes> baseBytes;
         std::string_view base; // in baseBytes; empty when there is no base word
-        quint64 baseHash = 0;
         Fingerprint basePrint;
     };
 
@@ -49,7 +49,7 @@ private:
     // cache: a lookup in a table of 100 000 passwords misses the cache, and several misses
     // in flight cost little more than one.
     struct Pending {
-        quint64 hash = 0;
+        Fingerprint print; // without its check while the figures are counted at the end
         quint64 count = 0;
         std::size_t length = 0;
         std::array<char, MaxListLineBytes> bytes;
@@ -60,9 +60,11 @@ private:
 
     void countPassword(Pending &password);
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
-    void countHeldPasswords();
+    // False when cancelled.
+    bool countHeldPasswords();
     bool passesFilters(std::string_view password) const;
 
+    CountControl m_control;
     BoundedCounter m_passwords;
     BoundedCounter m_baseWords;
     BoundedCounter m_masks;

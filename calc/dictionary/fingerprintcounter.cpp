@@ -1,132 +1,170 @@
 // Kestrune — counting strings exactly by their fingerprints.
 #include "calc/dictionary/fingerprintcounter.h"
 
-#include "calc/dictionary/boundedcounter.h"
 #include "calc/dictionary/bytehash.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <utility>
 
 namespace {
 constexpr quint64 CheckSeed = 0x14057B7EF767814FULL;
-using Entry = FingerprintCounter::Entry;
-constexpr int CountBits = FingerprintCounter::CountBits;
-constexpr quint64 CountMask = FingerprintCounter::CountMask;
-
-quint64 checkOf(quint64 checkAndCount)
-{
-    return checkAndCount >> CountBits;
-}
-
-bool sameString(const Entry &left, const Entry &right)
-{
-    return left.key == right.key && checkOf(left.checkAndCount) == checkOf(right.checkAndCount);
-}
-
-bool before(const Entry &left, const Entry &right)
-{
-    return left.key != right.key ? left.key < right.key
-                                 : checkOf(left.checkAndCount) < checkOf(right.checkAndCount);
-}
-
-// Counts saturate far above any list's size.
-quint64 addedCounts(quint64 into, quint64 from)
-{
-    const quint64 sum = std::min(CountMask, (into & CountMask) + (from & CountMask));
-    return (into & ~CountMask) | sum;
-}
-
-// Sorted by the key's top 32 bits in two passes of 16 bits, then by the whole fingerprint
-// with an insertion sort, which has almost nothing left to move: keys are uniform, so equal
-// top halves are rare.
-void sortFingerprints(std::vector<Entry> &items, std::vector<Entry> &scratch,
-                      std::vector<std::size_t> &starts)
-{
-    scratch.resize(items.size());
-    starts.resize(65536 + 1);
-    for (const int shift : {32, 48}) {
-        std::fill(starts.begin(), starts.end(), 0);
-        for (const Entry &item : items)
-            ++starts[((item.key >> shift) & 0xFFFF) + 1];
-        for (std::size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (const Entry &item : items)
-            scratch[starts[(item.key >> shift) & 0xFFFF]++] = item;
-        items.swap(scratch);
-    }
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        const Entry item = items[i];
-        std::size_t j = i;
-        for (; j > 0 && before(item, items[j - 1]); --j)
-            items[j] = items[j - 1];
-        items[j] = item;
-    }
-}
+constexpr std::size_t FirstPartitionCapacity = 16;
 } // namespace
 
-FingerprintCounter::FingerprintCounter(std::size_t limit) : m_limit(limit) {}
-
-Fingerprint FingerprintCounter::fingerprintOf(std::string_view text, quint64 keyHash)
+FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
+    : m_limit(limit), m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
+      m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
-    return {keyHash, static_cast<quint16>(hashBytes(text, CheckSeed) >> 48)};
+    m_staged.reserve(StagedEntries);
 }
 
 Fingerprint FingerprintCounter::fingerprintOf(std::string_view text)
 {
-    return fingerprintOf(text, BoundedCounter::hashOf(text));
+    const auto [key, check] = hashBytesLanes<2>(text, {0, CheckSeed});
+    return {key, static_cast<quint16>(check >> 48)};
 }
 
-void FingerprintCounter::flush()
+void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
 {
-    if (m_buffer.empty())
-        return;
-    sortFingerprints(m_buffer, m_sortScratch, m_digitStarts);
-    // Equal fingerprints of the buffer become one entry.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_buffer.size(); ++i) {
-        if (kept != 0 && sameString(m_buffer[kept - 1], m_buffer[i]))
-            m_buffer[kept - 1].checkAndCount =
-                addedCounts(m_buffer[kept - 1].checkAndCount, m_buffer[i].checkAndCount);
-        else
-            m_buffer[kept++] = m_buffer[i];
-    }
-    m_buffer.resize(kept);
+    // Grown by half rather than doubled: the partitions of a long list all hold about as many
+    // entries, so doubling would leave most of them nearly half empty at the same time.
+    partition.reserve(std::max(FirstPartitionCapacity, partition.size() + partition.size() / 2));
+}
 
-    // Merged into the run; a fingerprint the run lacks joins it only below the limit.
-    std::vector<Entry> &scratch = m_spareRun;
-    scratch.clear();
-    // Grown by doubling: the run grows with every flush, and each copy takes its turn.
-    const std::size_t needed = std::min(m_limit, m_run.size() + m_buffer.size());
-    if (scratch.capacity() < needed)
-        scratch.reserve(std::min(m_limit, std::max(needed, 2 * scratch.capacity())));
-    std::size_t fresh = 0;
-    auto run = m_run.begin();
-    for (const Entry &entry : m_buffer) {
-        while (run != m_run.end() && before(*run, entry))
-            scratch.push_back(*run++);
-        if (run != m_run.end() && sameString(*run, entry)) {
-            scratch.push_back({run->key, addedCounts(run->checkAndCount, entry.checkAndCount)});
-            ++run;
-        } else if (m_run.size() + fresh < m_limit) {
-            scratch.push_back(entry);
-            ++fresh;
-        } else {
-            m_full = true;
-        }
+void FingerprintCounter::review()
+{
+    // Sorting every partition pays when many waiting fingerprints repeat, which a sample of
+    // partitions tells, and is needed to keep to the limit.
+    std::size_t sampled = 0;
+    std::size_t removed = 0;
+    for (std::size_t i = 0; i < SampledPartitions; ++i) {
+        const std::size_t index = m_nextSample++ % PartitionCount;
+        sampled += m_partitions[index].size() - m_sortedSizes[index];
+        removed += sortWaiting(index);
     }
-    scratch.insert(scratch.end(), run, m_run.end());
-    m_run.swap(scratch);
-    m_buffer.clear();
+    if (m_stored > m_limit || (sampled != 0 && 4 * removed >= sampled))
+        sortAllWaiting(m_control);
+    m_nextReview = m_stored + std::max(MinReviewStep, std::min(m_stored, m_limit / 4 + 1));
+}
+
+std::size_t FingerprintCounter::sortWaiting(std::size_t index)
+{
+    std::vector<FingerprintEntry> &partition = m_partitions[index];
+    const std::size_t sorted = m_sortedSizes[index];
+    const std::size_t waiting = partition.size() - sorted;
+    if (waiting == 0)
+        return 0;
+    const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
+    sortFingerprints(added, PartitionBits, m_sortScratch);
+    const std::size_t distinct = combineEqualFingerprints(added);
+    // In key order, the sketch's registers are visited one after the other.
+    for (std::size_t i = 0; i < distinct; ++i)
+        m_sketch.add(added[i].key);
+    const std::size_t room = m_limit - m_held;
+    if (sorted == 0) {
+        const std::size_t joined = std::min(distinct, room);
+        m_full = m_full || joined < distinct;
+        partition.resize(joined);
+        m_held += joined;
+    } else {
+        const MergeResult merged =
+            mergeFingerprints({partition.data(), sorted}, added.first(distinct), room, m_merged);
+        m_full = m_full || merged.refused;
+        partition.assign(m_merged.begin(), m_merged.end());
+        m_held += merged.joined;
+    }
+    m_sortedSizes[index] = partition.size();
+    const std::size_t removed = sorted + waiting - partition.size();
+    m_stored -= removed;
+    return removed;
+}
+
+void FingerprintCounter::shareOutStaged()
+{
+    for (const FingerprintEntry &entry : m_staged) {
+        std::vector<FingerprintEntry> &partition = m_partitions[entry.key >> (64 - PartitionBits)];
+        if (partition.size() == partition.capacity())
+            makeRoom(partition);
+        partition.push_back(entry);
+    }
+    m_stored += m_staged.size();
+    m_staged.clear();
+    if (m_stored >= m_nextReview)
+        review();
+}
+
+void FingerprintCounter::gatherWaiting()
+{
+    if (m_recentUsed != 0) {
+        for (FingerprintEntry &recent : m_recent) {
+            if (recent.checkAndCount != 0) {
+                m_staged.push_back(recent);
+                recent = {0, 0};
+                if (m_staged.size() == StagedEntries)
+                    shareOutStaged();
+            }
+        }
+        m_recentUsed = 0;
+    }
+    if (!m_staged.empty())
+        shareOutStaged();
+}
+
+bool FingerprintCounter::sortAllWaiting(const CountControl &control)
+{
+    if (m_stored == m_held)
+        return true;
+    for (std::size_t index = 0; index < PartitionCount; ++index) {
+        if (control.cancelled())
+            return false;
+        sortWaiting(index);
+    }
+    return true;
+}
+
+bool FingerprintCounter::finish(const CountControl &control)
+{
+    gatherWaiting();
+    return sortAllWaiting(control);
+}
+
+bool FingerprintCounter::countDistinct(const CountControl &control)
+{
+    if (m_distinct)
+        return true;
+    if (!finish(control))
+        return false;
+    if (m_otherParts.empty() || !isExact()) {
+        m_distinct = m_held;
+        return true;
+    }
+    // The union of the parts, partition by partition.
+    quint64 distinct = 0;
+    std::vector<std::span<const FingerprintEntry>> runs;
+    for (std::size_t index = 0; index < PartitionCount; ++index) {
+        if (control.cancelled())
+            return false;
+        runs.clear();
+        runs.emplace_back(m_partitions[index]);
+        for (const auto &part : m_otherParts)
+            runs.emplace_back(part->m_partitions[index]);
+        distinct += unionSize(runs, m_merged);
+    }
+    m_distinct = distinct;
+    return true;
 }
 
 void FingerprintCounter::addAll(std::unique_ptr<FingerprintCounter> other)
 {
-    other->flush();
+    other->gatherWaiting();
+    other->sortAllWaiting({});
     m_sketch.addAll(other->m_sketch);
     for (std::unique_ptr<FingerprintCounter> &part : other->m_otherParts)
         m_otherParts.push_back(std::move(part));
     other->m_otherParts.clear();
     m_otherParts.push_back(std::move(other));
+    m_distinct.reset();
 }
 
 bool FingerprintCounter::isExact() const
@@ -135,51 +173,56 @@ bool FingerprintCounter::isExact() const
                                   [](const auto &part) { return !part->m_full; });
 }
 
+long double FingerprintCounter::distinct()
+{
+    countDistinct({});
+    return isExact() ? static_cast<long double>(*m_distinct) : m_sketch.estimate();
+}
+
+std::size_t FingerprintCounter::waiting() const
+{
+    std::size_t waiting = m_stored - m_held;
+    waiting += m_recentUsed + m_staged.size();
+    for (const auto &part : m_otherParts)
+        waiting += part->waiting();
+    return waiting;
+}
+
 quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
 {
-    const Entry wanted{print.key, quint64{print.check} << CountBits};
+    const std::vector<FingerprintEntry> &partition =
+        m_partitions[print.key >> (64 - PartitionBits)];
+    const FingerprintEntry wanted{print.key, quint64{print.check} << FingerprintCountBits};
+    const auto before = [](const FingerprintEntry &left, const FingerprintEntry &right) {
+        return fingerprintBefore(left, right);
+    };
+    // Keys are uniform within the partition, so the key's place in the partition's range of
+    // keys tells about where it is; the search starts from a window around that place, widened
+    // until it holds the key, instead of from the whole partition (a cache miss a step).
+    const std::size_t size = partition.size();
+    if (size == 0)
+        return 0;
+    const quint64 place = (print.key << PartitionBits) >> 32;
+    const std::size_t guess = static_cast<std::size_t>((place * size) >> 32);
+    std::size_t low = guess;
+    for (std::size_t step = 32; low != 0 && !before(partition[low], wanted); step *= 2)
+        low = guess > step ? guess - step : 0;
+    std::size_t high = std::min(size, guess + 1);
+    for (std::size_t step = 32; high != size && before(partition[high - 1], wanted); step *= 2)
+        high = std::min(size, guess + step);
     const auto found =
-        std::lower_bound(m_run.begin(), m_run.end(), wanted,
-                         [](const Entry &left, const Entry &right) { return before(left, right); });
-    return found != m_run.end() && sameString(*found, wanted) ? found->checkAndCount & CountMask
-                                                              : 0;
+        std::lower_bound(partition.begin() + static_cast<std::ptrdiff_t>(low),
+                         partition.begin() + static_cast<std::ptrdiff_t>(high), wanted, before);
+    return found != partition.end() && sameFingerprint(*found, wanted)
+               ? found->checkAndCount & FingerprintCountMask
+               : 0;
 }
 
 quint64 FingerprintCounter::countOf(const Fingerprint &print)
 {
-    flush();
+    finish({});
     quint64 count = ownCount(print);
     for (const auto &part : m_otherParts)
         count += part->ownCount(print);
     return count;
-}
-
-long double FingerprintCounter::distinct()
-{
-    flush();
-    if (!isExact())
-        return m_sketch.estimate();
-    // The union of the sorted runs, walked side by side.
-    std::vector<const std::vector<Entry> *> runs{&m_run};
-    for (const auto &part : m_otherParts)
-        runs.push_back(&part->m_run);
-    std::vector<std::size_t> positions(runs.size(), 0);
-    quint64 distinct = 0;
-    for (;;) {
-        const Entry *least = nullptr;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (positions[i] < runs[i]->size() &&
-                (!least || before((*runs[i])[positions[i]], *least)))
-                least = &(*runs[i])[positions[i]];
-        }
-        if (!least)
-            break;
-        const Entry current = *least;
-        ++distinct;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (positions[i] < runs[i]->size() && sameString((*runs[i])[positions[i]], current))
-                ++positions[i];
-        }
-    }
-    return static_cast<long double>(distinct);
 }

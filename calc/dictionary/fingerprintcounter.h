@@ -1,11 +1,14 @@
 // Kestrune — counting strings exactly by their fingerprints, in memory of a fixed upper size.
 #pragma once
 
+#include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
+#include "calc/dictionary/fingerprintruns.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,28 +21,26 @@ struct Fingerprint {
     quint16 check = 0;
 };
 
-// Fingerprints are gathered in a buffer, which is sorted by radix and merged into one sorted
-// run of distinct fingerprints with their counts whenever it fills: memory is 16 bytes per
-// distinct string (twice that while merging) and every access is sequential, so a list of
-// tens of millions of distinct lines never waits on the memory's latency.
+// A fingerprint waits, unsorted, in one of PartitionCount partitions chosen by the top bits of
+// its key (on its way there it passes a small table of recent ones and a staging array, see
+// below). Partitions are sorted, and their equal fingerprints combined, at the end and
+// whenever memory asks for it (many repeats, or the limit); each is small enough to be sorted
+// in the processor's cache, so even tens of millions of distinct strings never wait on the
+// memory's latency. Memory is 16 bytes per distinct string, at most as much again for repeats
+// waiting to be combined (a quarter once the limit is held), and up to half for growth.
 class FingerprintCounter {
 public:
-    // A fingerprint with its count: the check bits above CountBits bits of count; ordered
-    // by key, then check.
-    struct Entry {
-        quint64 key;
-        quint64 checkAndCount;
-    };
-    static constexpr int CountBits = 48;
-    static constexpr quint64 CountMask = (quint64{1} << CountBits) - 1;
+    static constexpr int PartitionBits = 11;
+    static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
-    // Holds at most `limit` fingerprints; later new ones are only seen by the sketch.
-    explicit FingerprintCounter(std::size_t limit);
+    // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
+    // The sorting that memory asks for while strings are added stops when control is
+    // cancelled (what is left waits, in order).
+    explicit FingerprintCounter(std::size_t limit, CountControl control = {});
     FingerprintCounter(const FingerprintCounter &) = delete;
     FingerprintCounter &operator=(const FingerprintCounter &) = delete;
 
-    // keyHash: BoundedCounter::hashOf(text), when it is known already.
-    static Fingerprint fingerprintOf(std::string_view text, quint64 keyHash);
+    // The key is hashBytes(text), the hash the summaries' tables use, so it is computed once.
     static Fingerprint fingerprintOf(std::string_view text);
 
     // A count of 0 changes nothing.
@@ -47,39 +48,89 @@ public:
     {
         if (count == 0)
             return;
-        m_sketch.add(print.key);
-        m_buffer.push_back(
-            {print.key, quint64{print.check} << CountBits | std::min(count, CountMask)});
-        if (m_buffer.size() == BufferEntries)
-            flush();
+        const FingerprintEntry entry{print.key, quint64{print.check} << FingerprintCountBits |
+                                                    std::min(count, FingerprintCountMask)};
+        m_distinct.reset();
+        // A string seen a moment ago, as a list's common masks are, is counted in place.
+        FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
+        if (recent.checkAndCount != 0 && sameFingerprint(recent, entry)) {
+            recent.checkAndCount +=
+                std::min(entry.checkAndCount & FingerprintCountMask,
+                         FingerprintCountMask - (recent.checkAndCount & FingerprintCountMask));
+            return;
+        }
+        if (recent.checkAndCount != 0)
+            stage(recent);
+        else
+            ++m_recentUsed;
+        recent = entry;
     }
-    // The other counter's run stays as it is, beside this one's: the parts of two threads
-    // are joined by walking their runs side by side.
+
+    // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
+    // most). Returns false when cancelled; a later call takes up where this one stopped.
+    bool finish(const CountControl &control);
+    // Finishes, and counts the distinct strings of all parts, polling the same way.
+    bool countDistinct(const CountControl &control);
+    // The other counter (finished first) is kept beside this one: the parts of two threads
+    // are joined by walking their partitions side by side.
     void addAll(std::unique_ptr<FingerprintCounter> other);
 
     // Every fingerprint of every part is held.
     bool isExact() const;
     // The number of distinct strings: exact while isExact(), else the sketch's estimate.
+    // Counts them when needed.
     long double distinct();
-    // Summed over the parts; 0 for a string never held.
+    // Summed over the parts; 0 for a string never held. Finishes when needed.
     quint64 countOf(const Fingerprint &print);
+    // Fingerprints added but not sorted yet.
+    std::size_t waiting() const;
 
 private:
-    static constexpr std::size_t BufferEntries = std::size_t{1} << 19;
+    // Memory is looked at after this many adds at least.
+    static constexpr std::size_t MinReviewStep = std::size_t{1} << 18;
+    // Partitions sorted to measure how many waiting fingerprints repeat.
+    static constexpr std::size_t SampledPartitions = 2;
 
-    void flush();
+    // Recent strings are counted in a small table in the cache, each in the slot its key's
+    // low bits name. A string put out of its slot is staged in a short array written from
+    // start to end, which is then shared out to the partitions in one tight loop: writing
+    // straight to hundreds of partitions while the lines are analysed would miss the cache
+    // at almost every write.
+    static constexpr std::size_t RecentSlots = 2048;
+    static constexpr std::size_t StagedEntries = 8192;
+
+    void stage(const FingerprintEntry &entry)
+    {
+        m_staged.push_back(entry);
+        if (m_staged.size() == StagedEntries)
+            shareOutStaged();
+    }
+    void shareOutStaged();
+    // Everything added goes to the partitions.
+    void gatherWaiting();
+    void makeRoom(std::vector<FingerprintEntry> &partition);
+    void review();
+    // Returns how many waiting fingerprints were combined or refused.
+    std::size_t sortWaiting(std::size_t index);
+    bool sortAllWaiting(const CountControl &control);
     quint64 ownCount(const Fingerprint &print) const;
 
     std::size_t m_limit;
-    std::vector<Entry> m_buffer;
-    std::vector<Entry> m_run; // sorted, distinct
-    // Kept between flushes, so that their memory is not asked for anew each time: the
-    // radix sort's second array and its counts, and the run's last copy, which the next merge
-    // writes into.
-    std::vector<Entry> m_sortScratch;
-    std::vector<std::size_t> m_digitStarts;
-    std::vector<Entry> m_spareRun;
-    bool m_full = false; // a new fingerprint came when the run held `limit`
-    DistinctSketch m_sketch;
+    CountControl m_control;
+    std::vector<FingerprintEntry> m_recent; // a count of 0: free
+    std::size_t m_recentUsed = 0;
+    std::vector<FingerprintEntry> m_staged;
+    std::vector<std::vector<FingerprintEntry>> m_partitions;
+    // The first so many entries of each partition are sorted and distinct; later ones wait.
+    std::vector<std::size_t> m_sortedSizes;
+    std::size_t m_held = 0;   // sorted entries, in all partitions
+    std::size_t m_stored = 0; // all entries
+    std::size_t m_nextReview = MinReviewStep;
+    std::size_t m_nextSample = 0;
+    bool m_full = false;     // a new fingerprint came when `limit` were held
+    DistinctSketch m_sketch; // every fingerprint that was sorted
+    FingerprintSortScratch m_sortScratch;
+    std::vector<FingerprintEntry> m_merged;
+    std::optional<quint64> m_distinct; // of all parts, while nothing was added since
     std::vector<std::unique_ptr<FingerprintCounter>> m_otherParts;
 };

@@ -135,7 +135,7 @@ PlanList builtInPlanList(QByteArrayView listText, const QStringList &words)
     WordFinder finder(words);
     DictionaryInput counted;
     counted.withCounts = true;
-    DictionaryTally tally(counted);
+    DictionaryTally tally(counted, CountControl{});
     const auto sink = [&](const ListLine &line) {
         finder(line);
         tally.add(line);
@@ -145,7 +145,8 @@ PlanList builtInPlanList(QByteArrayView listText, const QStringList &words)
                   sink);
     splitter.finish(sink);
     tally.finish();
-    return {BuiltInListName, QString(), finder.hits(), tally.report(true).masks};
+    // Without a cancel flag the report is always made.
+    return {BuiltInListName, QString(), finder.hits(), tally.report(true)->masks};
 }
 
 PlanList filePlanList(const ListRanking &ranking, const QString &path,

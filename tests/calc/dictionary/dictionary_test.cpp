@@ -369,6 +369,24 @@ TEST(DictionaryAnalysis, CancelStopsEveryReader)
     EXPECT_LE(largest.load(), readWhenCancelled.load() + 4 * Block);
 }
 
+// Cancel set as the last byte is read, in two parts: the reading is complete, and the work
+// after it (each part's sort of its fingerprints, the join and the report) stops without a
+// result.
+TEST(DictionaryAnalysis, CancelAfterTheReadingGivesNothing)
+{
+    const QTemporaryDir dir;
+    const QByteArray list = manyDistinctList(1'100'000, 0).repeated(2);
+    ASSERT_GT(list.size(), 8 * 1024 * 1024);
+    const QString path = writeList(dir, list);
+    std::atomic<bool> cancel{false};
+    const CountControl control{&cancel, [&cancel](quint64 done, quint64 size) {
+                                   if (done == size)
+                                       cancel = true;
+                               }};
+    EXPECT_FALSE(analyseDictionary(DictionaryInput{.path = path, .withCounts = false}, control));
+    EXPECT_TRUE(cancel.load());
+}
+
 // Read by both threads: their lines add up, the last one without a line feed included.
 TEST(DictionaryAnalysis, ProgressReachesTheFileSizeAndItsLines)
 {

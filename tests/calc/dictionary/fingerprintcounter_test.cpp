@@ -1,10 +1,13 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
-// fingerprints that share a key, the limit and the sketch beyond it.
+// fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
+// adding, and a cancelled finish.
+#include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -82,4 +85,38 @@ TEST(FingerprintCounter, BeyondTheLimitTheSketchEstimates)
     for (int number = 0; number < Strings; ++number)
         held += counter.countOf(printOf(number)) != 0 ? 1 : 0;
     EXPECT_EQ(held, Limit);
+}
+
+// Strings that come back again and again are combined while they are added, so what waits
+// to be sorted stays near the number of distinct strings, not of adds.
+TEST(FingerprintCounter, RepeatsAreCombinedWhileAdding)
+{
+    FingerprintCounter counter(std::size_t{1} << 24);
+    constexpr int Strings = 100'000;
+    constexpr int Rounds = 30;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int number = 0; number < Strings; ++number)
+            counter.add(printOf(number), 1);
+    }
+    EXPECT_LT(counter.waiting(), std::size_t{Rounds} * Strings / 4);
+    EXPECT_EQ(counter.distinct(), Strings);
+    EXPECT_EQ(counter.countOf(printOf(12'345)), quint64{Rounds});
+    EXPECT_EQ(counter.waiting(), 0u);
+}
+
+// A cancelled finish stops before it has sorted everything; a later one takes up the rest.
+TEST(FingerprintCounter, CancelledFinishLeavesTheRestForLater)
+{
+    FingerprintCounter counter(std::size_t{1} << 24);
+    constexpr int Strings = 1'000'000;
+    for (int number = 0; number < Strings; ++number)
+        counter.add(printOf(number), 1);
+    std::atomic<bool> cancel{true};
+    const CountControl cancelled{&cancel, {}};
+    EXPECT_FALSE(counter.finish(cancelled));
+    EXPECT_FALSE(counter.countDistinct(cancelled));
+    EXPECT_GT(counter.waiting(), 0u);
+    EXPECT_TRUE(counter.countDistinct({}));
+    EXPECT_EQ(counter.waiting(), 0u);
+    EXPECT_EQ(counter.distinct(), Strings);
 }

@@ -1,0 +1,154 @@
+// Kestrune — sorted runs of string fingerprints with their counts.
+#include "calc/dictionary/fingerprintruns.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+namespace {
+using Entry = FingerprintEntry;
+
+// Fewer entries than this are sorted by comparison alone.
+constexpr std::size_t CountingSortFrom = 64;
+// Up to 2^16 digit values: the counts stay in the cache beside the entries.
+constexpr int MaxDigitBits = 16;
+// A digit's share of entries longer than this (only when many keys agree, which hashes of
+// distinct strings seldom do) is sorted by std::sort rather than by insertion.
+constexpr std::size_t InsertionSortUpTo = 16;
+
+void sortFew(Entry *first, std::size_t size)
+{
+    if (size > InsertionSortUpTo) {
+        std::sort(first, first + size, [](const Entry &left, const Entry &right) {
+            return fingerprintBefore(left, right);
+        });
+        return;
+    }
+    for (std::size_t i = 1; i < size; ++i) {
+        const Entry item = first[i];
+        std::size_t j = i;
+        for (; j > 0 && fingerprintBefore(item, first[j - 1]); --j)
+            first[j] = first[j - 1];
+        first[j] = item;
+    }
+}
+
+quint64 addedCounts(quint64 into, quint64 from)
+{
+    const quint64 sum = std::min(FingerprintCountMask,
+                                 (into & FingerprintCountMask) + (from & FingerprintCountMask));
+    return (into & ~FingerprintCountMask) | sum;
+}
+
+std::size_t intersectionSize(std::span<const Entry> left, std::span<const Entry> right)
+{
+    std::size_t common = 0;
+    auto l = left.begin();
+    auto r = right.begin();
+    while (l != left.end() && r != right.end()) {
+        if (fingerprintBefore(*l, *r)) {
+            ++l;
+        } else if (fingerprintBefore(*r, *l)) {
+            ++r;
+        } else {
+            ++common;
+            ++l;
+            ++r;
+        }
+    }
+    return common;
+}
+} // namespace
+
+void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
+                      FingerprintSortScratch &scratch)
+{
+    const std::size_t size = entries.size();
+    if (size < CountingSortFrom) {
+        sortFew(entries.data(), size);
+        return;
+    }
+    const int digitBits = std::min(MaxDigitBits, static_cast<int>(std::bit_width(size)));
+    const int shift = 64 - sharedBits - digitBits;
+    const quint64 digitMask = (quint64{1} << digitBits) - 1;
+    const std::size_t digits = std::size_t{1} << digitBits;
+    std::vector<quint32> &starts = scratch.starts;
+    starts.assign(digits + 1, 0);
+    for (const Entry &entry : entries)
+        ++starts[((entry.key >> shift) & digitMask) + 1];
+    for (std::size_t digit = 1; digit <= digits; ++digit)
+        starts[digit] += starts[digit - 1];
+    if (scratch.entries.size() < size)
+        scratch.entries.resize(size);
+    Entry *const sorted = scratch.entries.data();
+    for (const Entry &entry : entries)
+        sorted[starts[(entry.key >> shift) & digitMask]++] = entry;
+    // Each digit's start has moved to its end, which is where the next digit begins.
+    std::size_t begin = 0;
+    for (std::size_t digit = 0; digit < digits; ++digit) {
+        const std::size_t end = starts[digit];
+        if (end - begin > 1)
+            sortFew(sorted + begin, end - begin);
+        begin = end;
+    }
+    std::copy(sorted, sorted + size, entries.begin());
+}
+
+std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)
+{
+    std::size_t kept = 0;
+    for (const Entry &entry : run) {
+        if (kept != 0 && sameFingerprint(run[kept - 1], entry))
+            run[kept - 1].checkAndCount =
+                addedCounts(run[kept - 1].checkAndCount, entry.checkAndCount);
+        else
+            run[kept++] = entry;
+    }
+    return kept;
+}
+
+MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
+                              std::span<const FingerprintEntry> added, std::size_t room,
+                              std::vector<FingerprintEntry> &out)
+{
+    MergeResult result;
+    out.clear();
+    out.reserve(held.size() + std::min(added.size(), room));
+    auto next = held.begin();
+    for (const Entry &entry : added) {
+        while (next != held.end() && fingerprintBefore(*next, entry))
+            out.push_back(*next++);
+        if (next != held.end() && sameFingerprint(*next, entry)) {
+            out.push_back({next->key, addedCounts(next->checkAndCount, entry.checkAndCount)});
+            ++next;
+        } else if (result.joined < room) {
+            out.push_back(entry);
+            ++result.joined;
+        } else {
+            result.refused = true;
+        }
+    }
+    out.insert(out.end(), next, held.end());
+    return result;
+}
+
+std::size_t unionSize(std::span<const std::span<const FingerprintEntry>> runs,
+                      std::vector<FingerprintEntry> &merged)
+{
+    if (runs.empty())
+        return 0;
+    // All runs but the last are merged into one; the last is only compared with it.
+    std::span<const Entry> first = runs.front();
+    for (std::size_t index = 1; index + 1 < runs.size(); ++index) {
+        std::vector<Entry> next;
+        next.reserve(first.size() + runs[index].size());
+        std::set_union(first.begin(), first.end(), runs[index].begin(), runs[index].end(),
+                       std::back_inserter(next), fingerprintBefore);
+        merged.swap(next);
+        first = merged;
+    }
+    if (runs.size() == 1)
+        return first.size();
+    const std::span<const Entry> last = runs.back();
+    return first.size() + last.size() - intersectionSize(first, last);
+}

@@ -1,0 +1,61 @@
+// Kestrune — sorted runs of string fingerprints with their counts: sorting, combining equal
+// ones and merging runs, in memory the caller keeps for reuse.
+#pragma once
+
+#include <QtGlobal>
+#include <span>
+#include <vector>
+
+// A fingerprint with its count: the check bits above FingerprintCountBits bits of count;
+// ordered by key, then check.
+struct FingerprintEntry {
+    quint64 key;
+    quint64 checkAndCount;
+};
+inline constexpr int FingerprintCountBits = 48;
+inline constexpr quint64 FingerprintCountMask = (quint64{1} << FingerprintCountBits) - 1;
+
+inline bool sameFingerprint(const FingerprintEntry &left, const FingerprintEntry &right)
+{
+    return left.key == right.key && left.checkAndCount >> FingerprintCountBits ==
+                                        right.checkAndCount >> FingerprintCountBits;
+}
+
+inline bool fingerprintBefore(const FingerprintEntry &left, const FingerprintEntry &right)
+{
+    return left.key != right.key ? left.key < right.key
+                                 : left.checkAndCount >> FingerprintCountBits <
+                                       right.checkAndCount >> FingerprintCountBits;
+}
+
+// The arrays a sort works in, kept between sorts so that their memory is not asked for anew.
+struct FingerprintSortScratch {
+    std::vector<FingerprintEntry> entries;
+    std::vector<quint32> starts;
+};
+
+// Sorts entries whose keys all agree in their top `sharedBits` bits (0 to 48). Keys are
+// uniform hashes: one counting pass over the next bits, with about as many digit values as
+// entries, leaves almost nothing for the insertion sort that finishes the order.
+void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
+                      FingerprintSortScratch &scratch);
+
+// Equal fingerprints of a sorted run become one entry with the sum of their counts (which
+// saturates far above any list's size). Returns the new length.
+std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run);
+
+// Merges two sorted runs of distinct fingerprints into `out`: the counts of a fingerprint in
+// both add up, and one only in `added` joins while fewer than `room` have joined (the others
+// are refused). Returns how many joined.
+struct MergeResult {
+    std::size_t joined = 0;
+    bool refused = false;
+};
+MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
+                              std::span<const FingerprintEntry> added, std::size_t room,
+                              std::vector<FingerprintEntry> &out);
+
+// The number of distinct fingerprints in the union of sorted runs of distinct fingerprints.
+// `merged` is working memory.
+std::size_t unionSize(std::span<const std::span<const FingerprintEntry>> runs,
+                      std::vector<FingerprintEntry> &merged);

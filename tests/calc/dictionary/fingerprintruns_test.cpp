@@ -1,0 +1,128 @@
+// Kestrune tests — sorted runs of fingerprints: the partition sort at both sides of its
+// counting pass and with keys that all agree, combining equal ones, merging under a limit and
+// the union of several runs.
+#include "calc/dictionary/fingerprintruns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <span>
+#include <utility>
+
+namespace {
+FingerprintEntry entry(quint64 key, quint64 check, quint64 count)
+{
+    return {key, check << FingerprintCountBits | count};
+}
+
+// Keys that agree in their top `sharedBits` bits (0 or 12), as in one partition, the rest
+// random.
+std::vector<FingerprintEntry> partitionEntries(std::size_t size, int sharedBits, quint64 seed)
+{
+    std::mt19937_64 random(seed);
+    const quint64 top = sharedBits == 0 ? 0 : quint64{0x5A5} << (64 - 12);
+    std::vector<FingerprintEntry> entries;
+    for (std::size_t i = 0; i < size; ++i) {
+        const quint64 low = random() >> sharedBits;
+        entries.push_back(entry(top | low, random() & 0xFFFF, 1 + i % 3));
+    }
+    return entries;
+}
+
+bool sortedAsExpected(std::vector<FingerprintEntry> entries, int sharedBits)
+{
+    std::vector<FingerprintEntry> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), fingerprintBefore);
+    FingerprintSortScratch scratch;
+    sortFingerprints(entries, sharedBits, scratch);
+    return std::equal(entries.begin(), entries.end(), expected.begin(),
+                      [](const FingerprintEntry &left, const FingerprintEntry &right) {
+                          return sameFingerprint(left, right);
+                      });
+}
+
+std::vector<std::pair<quint64, quint64>> keysAndCounts(const std::vector<FingerprintEntry> &run)
+{
+    std::vector<std::pair<quint64, quint64>> result;
+    for (const FingerprintEntry &item : run)
+        result.emplace_back(item.key, item.checkAndCount & FingerprintCountMask);
+    return result;
+}
+} // namespace
+
+// Below and above the size where the counting pass starts, with 0 and 12 shared top bits.
+TEST(FingerprintRuns, SortOrdersByKeyThenCheck)
+{
+    for (const std::size_t size : {0, 1, 2, 63, 64, 65, 1000, 70'000}) {
+        for (const int sharedBits : {0, 12}) {
+            EXPECT_TRUE(sortedAsExpected(partitionEntries(size, sharedBits, size), sharedBits))
+                << size << " entries, " << sharedBits << " shared bits";
+        }
+    }
+}
+
+// Every key equal (one digit holds them all) and keys equal but for the check bits.
+TEST(FingerprintRuns, SortHandlesKeysThatAgree)
+{
+    std::vector<FingerprintEntry> sameKey;
+    for (quint64 i = 0; i < 5000; ++i)
+        sameKey.push_back(entry(42, (i * 7919) % 65536, 1));
+    EXPECT_TRUE(sortedAsExpected(sameKey, 0));
+    EXPECT_TRUE(sortedAsExpected(std::vector<FingerprintEntry>(3000, entry(7, 3, 1)), 0));
+}
+
+TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsSaturate)
+{
+    std::vector<FingerprintEntry> run{entry(1, 0, 2),
+                                      entry(1, 0, 3),
+                                      entry(1, 1, 1),
+                                      entry(5, 0, FingerprintCountMask),
+                                      entry(5, 0, FingerprintCountMask),
+                                      entry(9, 2, 4)};
+    run.resize(combineEqualFingerprints(run));
+    const std::vector<std::pair<quint64, quint64>> expected{
+        {1, 5}, {1, 1}, {5, FingerprintCountMask}, {9, 4}};
+    EXPECT_EQ(keysAndCounts(run), expected);
+}
+
+// Counts of fingerprints in both runs add up; new ones join only while there is room.
+TEST(FingerprintRuns, MergeAddsCountsAndKeepsToTheRoom)
+{
+    const std::vector<FingerprintEntry> held{entry(2, 0, 1), entry(4, 0, 1), entry(8, 0, 1)};
+    const std::vector<FingerprintEntry> added{entry(1, 0, 5), entry(4, 0, 2), entry(6, 0, 3),
+                                              entry(9, 0, 7)};
+    std::vector<FingerprintEntry> out;
+    const MergeResult roomy = mergeFingerprints(held, added, 10, out);
+    EXPECT_EQ(roomy.joined, 3u);
+    EXPECT_FALSE(roomy.refused);
+    const std::vector<std::pair<quint64, quint64>> all{{1, 5}, {2, 1}, {4, 3},
+                                                       {6, 3}, {8, 1}, {9, 7}};
+    EXPECT_EQ(keysAndCounts(out), all);
+
+    const MergeResult tight = mergeFingerprints(held, added, 1, out);
+    EXPECT_EQ(tight.joined, 1u);
+    EXPECT_TRUE(tight.refused);
+    const std::vector<std::pair<quint64, quint64>> limited{{1, 5}, {2, 1}, {4, 3}, {8, 1}};
+    EXPECT_EQ(keysAndCounts(out), limited);
+}
+
+TEST(FingerprintRuns, UnionCountsEachFingerprintOnce)
+{
+    const auto run = [](std::initializer_list<quint64> keys) {
+        std::vector<FingerprintEntry> entries;
+        for (const quint64 key : keys)
+            entries.push_back(entry(key, key % 2, 1));
+        return entries;
+    };
+    const std::vector<FingerprintEntry> first = run({1, 3, 5, 7});
+    const std::vector<FingerprintEntry> second = run({2, 3, 7, 8});
+    const std::vector<FingerprintEntry> third = run({0, 5, 8, 9});
+    std::vector<FingerprintEntry> merged;
+    using Runs = std::vector<std::span<const FingerprintEntry>>;
+    EXPECT_EQ(unionSize(Runs{}, merged), 0u);
+    EXPECT_EQ(unionSize(Runs{first}, merged), 4u);
+    EXPECT_EQ(unionSize(Runs{first, second}, merged), 6u);
+    EXPECT_EQ(unionSize(Runs{first, second, third}, merged), 8u);
+    EXPECT_EQ(unionSize(Runs{first, {}, first}, merged), 4u);
+}
