@@ -1,6 +1,11 @@
 // Kestrune — one page of the page control.
 #include "shell/methodpage.h"
 
+#include "shell/pagehost.h"
+#include "shell/sharedstate.h"
+
+#include <utility>
+
 MethodPage::MethodPage(PageHost &host, int method) : m_host(host), m_method(method)
 {
     setObjectName(QString::fromLatin1(PageNames[static_cast<std::size_t>(method)]));
@@ -26,6 +31,22 @@ std::optional<LayoutKind> MethodPage::layout() const
     default:
         return std::nullopt;
     }
+}
+
+bool MethodPage::showLateResult()
+{
+    if (!std::exchange(m_lateResult, false))
+        return false;
+    showResult();
+    return true;
+}
+
+bool MethodPage::activeForResult()
+{
+    if (m_host.state().CurrentMethod == m_method)
+        return true;
+    m_lateResult = true;
+    return false;
 }
 
 bool MethodPage::drawChart(QImage &)

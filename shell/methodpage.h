@@ -26,7 +26,7 @@ public:
     // A result delivered while another method was active: shown, table and chart, when this
     // method is chosen again, in place of what it showed when it was left. False when there is
     // none.
-    virtual bool showLateResult() { return false; }
+    bool showLateResult();
     // The column layout of the output table while this method is active.
     virtual std::optional<LayoutKind> layout() const;
     // Draws the method's chart on the freshly cleared chart bitmap. Returns true when the
@@ -54,8 +54,14 @@ Q_SIGNALS:
 
 protected:
     PageHost &host() const { return m_host; }
+    // For a result delivered from the background: true when this method is active, to show it
+    // now; otherwise showResult() runs once the method is chosen again.
+    bool activeForResult();
+    // Shows the page's latest result, table and chart.
+    virtual void showResult() {}
 
 private:
     PageHost &m_host;
     int m_method;
+    bool m_lateResult = false; // delivered while another method was active
 };

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace {
 constexpr int Method = 4;
@@ -231,9 +230,7 @@ void FileStatisticsPage::applyAnalysis(Analysis &&analysis)
     m_map = std::move(analysis.map);
     m_bytesCounted = true;
     // The table belongs to whichever method and analysis are active now.
-    if (host().state().CurrentMethod != Method)
-        m_lateResult = true;
-    else if (!m_batteryControls->batteryChosen()) {
+    if (activeForResult() && !m_batteryControls->batteryChosen()) {
         writeTable();
         showChart();
     }
@@ -267,9 +264,7 @@ void FileStatisticsPage::applyBattery(BatteryReport &&report)
 {
     m_battery = std::move(report);
     m_batteryControls->setPValuesReady(!m_battery->tests.empty());
-    if (host().state().CurrentMethod != Method)
-        m_lateResult = true;
-    else if (m_batteryControls->batteryChosen()) {
+    if (activeForResult() && m_batteryControls->batteryChosen()) {
         writeBatteryTable();
         showChart();
     }
@@ -308,12 +303,9 @@ void FileStatisticsPage::modeChanged()
     host().VizualData();
 }
 
-bool FileStatisticsPage::showLateResult()
+void FileStatisticsPage::showResult()
 {
-    if (!std::exchange(m_lateResult, false))
-        return false;
     modeChanged(); // the chosen mode's table and chart, from the results now held
-    return true;
 }
 
 std::optional<LayoutKind> FileStatisticsPage::layout() const

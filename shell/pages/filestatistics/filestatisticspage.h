@@ -36,7 +36,6 @@ public:
     bool redrawsChartAtScale() const override { return true; }
     void languageChanged() override;
     std::optional<LayoutKind> layout() const override;
-    bool showLateResult() override;
     // The battery's rows: passed or failed.
     quint32 rowColour(int row) const override;
 
@@ -52,6 +51,7 @@ Q_SIGNALS:
     void analysisFinished();
 
 private:
+    void showResult() override;
     void Button2Click();
     void startAnalysis(const QString &path, bool byFrequency);
     struct Analysis;
@@ -82,7 +82,6 @@ private:
     BatteryControls *m_batteryControls;
     std::optional<BatteryReport> m_battery;
     bool m_bytesCounted = false;
-    bool m_lateResult = false; // delivered while another method was active
     QList<quint32> m_rowColours;
     BackgroundWork *m_work;
 };

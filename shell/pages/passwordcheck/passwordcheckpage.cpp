@@ -27,8 +27,6 @@
 #include <QRgb>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace {
 constexpr int Method = 13;
 constexpr int KeyDictionaryMethod = 3;
@@ -244,23 +242,15 @@ void PasswordCheckPage::showResult(PasswordCheckInput input)
     m_input = std::move(input);
     m_result = checkPassword(*m_input);
     // The table belongs to whichever method is active now.
-    if (host().state().CurrentMethod != Method) {
-        m_lateResult = true;
-        return;
-    }
-    showTable();
-    host().state().ChartEnabled = true;
-    host().VizualData();
+    if (activeForResult())
+        showResult();
 }
 
-bool PasswordCheckPage::showLateResult()
+void PasswordCheckPage::showResult()
 {
-    if (!std::exchange(m_lateResult, false))
-        return false;
     showTable();
     host().state().ChartEnabled = true;
     host().VizualData();
-    return true;
 }
 
 void PasswordCheckPage::showTable()

@@ -31,7 +31,6 @@ public:
     void formShow() override;
     void languageChanged() override;
     std::optional<LayoutKind> layout() const override { return LayoutKind::PasswordCheck; }
-    bool showLateResult() override;
     bool drawChart(QImage &bitmap) override;
     quint32 rowColour(int row) const override;
 
@@ -45,6 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showResult() override;
     void retranslate();
     long double chosenRate() const;
     void checkWithFile(PasswordCheckInput input, const QStringList &words);
@@ -74,6 +74,5 @@ private:
     // so it goes with the field when the window closes.
     std::optional<PasswordCheckInput> m_input;
     PasswordCheckResult m_result;
-    bool m_lateResult = false; // delivered while another method was active
     quint64 m_tableResult = 0;
 };
