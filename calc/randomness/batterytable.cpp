@@ -14,7 +14,6 @@ constexpr Bilingual PassedText = {u"пройден", u"passed"};
 constexpr Bilingual FailedText = {u"не пройден", u"failed"};
 
 constexpr Bilingual SequencesLabel = {u"Проверено последовательностей", u"Sequences tested"};
-constexpr Bilingual SequenceBitsLabel = {u"Бит в последовательности", u"Bits per sequence"};
 constexpr Bilingual FipsTitle = {u"FIPS 140-2, блоки по 20 000 бит",
                                  u"FIPS 140-2, blocks of 20 000 bits"};
 constexpr Bilingual BitsReceivedLabel = {u"Получено бит", u"Bits received"};
@@ -112,7 +111,7 @@ QList<std::pair<QString, QString>> batteryFigureLines(const BatteryReport &repor
     QList<std::pair<QString, QString>> lines;
     if (!report.tests.empty()) {
         lines.append({SequencesLabel.text(language), QString::number(report.sequences)});
-        lines.append({SequenceBitsLabel.text(language), QString::number(report.sequenceBits)});
+        lines.append({SequenceBitsCaption.text(language), QString::number(report.sequenceBits)});
     }
     if (const std::optional<FipsCounts> &fips = report.fips) {
         lines.append({FipsTitle.text(language), {}});

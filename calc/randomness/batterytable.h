@@ -14,6 +14,10 @@
 
 // The verdict stands next to the test; the last column holds the uniformity P-value, or why
 // the test did not apply.
+// The sequence length, as the page's field and the figures under the table name it.
+inline constexpr Bilingual SequenceBitsCaption = {u"Бит в последовательности",
+                                                  u"Bits per sequence"};
+
 inline constexpr std::array<Bilingual, 6> BatteryHeaders{{
     {u"Тест", u"Test"},
     {u"Итог", u"Verdict"},

@@ -1,6 +1,7 @@
 // Kestrune — page "d"'s choice of analysis and the battery's fields.
 #include "shell/pages/filestatistics/batterycontrols.h"
 
+#include "calc/randomness/batterytable.h"
 #include "format/errors.h"
 #include "shell/numberfields.h"
 
@@ -15,7 +16,6 @@
 namespace {
 constexpr Bilingual ByteStatisticsItem = {u"Статистика байтов", u"Byte statistics"};
 constexpr Bilingual BatteryItem = {u"Батарея тестов", u"Statistical test battery"};
-constexpr Bilingual BitsCaption = {u"Бит в последовательности", u"Bits per sequence"};
 constexpr Bilingual SequencesCaption = {u"Последовательностей (0 — все)", u"Sequences (0: all)"};
 constexpr Bilingual FipsCaption = {u"FIPS 140-2", u"FIPS 140-2"};
 constexpr Bilingual BitFiguresCaption = {u"Показатели по битам", u"Figures on bits"};
@@ -160,7 +160,7 @@ void BatteryControls::retranslate(Language language)
 {
     m_mode->setItemText(0, ByteStatisticsItem.text(language));
     m_mode->setItemText(1, BatteryItem.text(language));
-    m_bitsLabel->setText(BitsCaption.text(language));
+    m_bitsLabel->setText(SequenceBitsCaption.text(language));
     m_sequencesLabel->setText(SequencesCaption.text(language));
     m_fips->setText(FipsCaption.text(language));
     m_bitFigures->setText(BitFiguresCaption.text(language));
