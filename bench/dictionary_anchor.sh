@@ -4,7 +4,8 @@
 #   kestrune-cli dictionary FILE                      (every statistic, the distinct count)
 #   LC_ALL=C sort -u FILE | wc -l                     (the distinct count alone)
 #   sort FILE | uniq -c | sort -rn | head             (the most common lines alone)
-# Each is timed with wall and CPU time and peak memory.
+# Each is timed with wall and CPU time and peak memory; the last line says how many times
+# faster the dictionary was than the two anchors together (which give what it gives).
 #
 # Run: bench/dictionary_anchor.sh [FILE]
 # Without FILE, bench/make_distinct_list.py makes 14 344 391 distinct lines in the temporary
@@ -20,14 +21,21 @@ if [ ! -e "$file" ]; then
 fi
 cat "$file" > /dev/null
 
+times=$(mktemp)
+trap 'rm -f "$times"' EXIT
+
 measure() {
     label=$1
     shift
-    /usr/bin/time -f "$label: %e s wall, %U s user, %S s system, %M KB peak" \
+    /usr/bin/time -o "$times" -a -f "$label: %e s wall, %U s user, %S s system, %M KB peak" \
         taskset -c "$cores" "$@" > /dev/null
+    tail -n 1 "$times"
 }
 
 echo "$(wc -l < "$file") lines, $(wc -c < "$file") bytes in $file"
 measure "kestrune-cli dictionary" "$cli" dictionary "$file" --lang en
 measure "LC_ALL=C sort -u | wc -l" sh -c 'LC_ALL=C sort -u "$1" | wc -l' sh "$file"
 measure "sort | uniq -c | sort -rn | head" sh -c 'sort "$1" | uniq -c | sort -rn | head' sh "$file"
+awk -F': ' '{ split($2, figures, " "); wall[NR] = figures[1] }
+    END { printf "faster than the anchors together: %.1f x (%.2f s against %.2f + %.2f s)\n",
+                 (wall[2] + wall[3]) / wall[1], wall[1], wall[2], wall[3] }' "$times"
