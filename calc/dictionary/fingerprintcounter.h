@@ -26,11 +26,14 @@ struct Fingerprint {
 // below). Partitions are sorted, and their equal fingerprints combined, at the end and
 // whenever memory asks for it (many repeats, or the limit); each is small enough to be sorted
 // in the processor's cache, so even tens of millions of distinct strings never wait on the
-// memory's latency. Memory is 16 bytes per distinct string, at most as much again for repeats
-// waiting to be combined (a quarter once the limit is held), and up to half for growth.
+// memory's latency. There are few partitions so that, while fingerprints are shared out, the
+// ends being written to stay in the first-level cache and the address-translation cache: with
+// 2048 of them every write missed both. Memory is 16 bytes per distinct string, at most as much
+// again for repeats waiting to be combined (a quarter once the limit is held), and up to half for
+// growth.
 class FingerprintCounter {
 public:
-    static constexpr int PartitionBits = 11;
+    static constexpr int PartitionBits = 8;
     static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
     // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
