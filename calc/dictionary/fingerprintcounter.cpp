@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -139,20 +141,43 @@ bool FingerprintCounter::countDistinct(const CountControl &control)
         m_distinct = m_held;
         return true;
     }
-    // The union of the parts, partition by partition.
+    // The union of the parts, partition by partition: the upper half of the partitions on a
+    // second thread, as each reading thread has finished its own at once.
+    constexpr std::size_t Half = PartitionCount / 2;
+    std::optional<quint64> upper;
+    std::vector<FingerprintEntry> upperMerged;
+    const auto countUpper = [&] { upper = partsUnion(Half, PartitionCount, control, upperMerged); };
+    std::thread helper;
+    try {
+        helper = std::thread(countUpper);
+    } catch (const std::system_error &) {
+        countUpper(); // no thread to spare
+    }
+    const std::optional<quint64> lower = partsUnion(0, Half, control, m_merged);
+    if (helper.joinable())
+        helper.join();
+    if (!lower || !upper)
+        return false;
+    m_distinct = *lower + *upper;
+    return true;
+}
+
+std::optional<quint64> FingerprintCounter::partsUnion(std::size_t first, std::size_t last,
+                                                      const CountControl &control,
+                                                      std::vector<FingerprintEntry> &merged) const
+{
     quint64 distinct = 0;
     std::vector<std::span<const FingerprintEntry>> runs;
-    for (std::size_t index = 0; index < PartitionCount; ++index) {
+    for (std::size_t index = first; index < last; ++index) {
         if (control.cancelled())
-            return false;
+            return std::nullopt;
         runs.clear();
         runs.emplace_back(m_partitions[index]);
         for (const auto &part : m_otherParts)
             runs.emplace_back(part->m_partitions[index]);
-        distinct += unionSize(runs, m_merged);
+        distinct += unionSize(runs, merged);
     }
-    m_distinct = distinct;
-    return true;
+    return distinct;
 }
 
 void FingerprintCounter::addAll(std::unique_ptr<FingerprintCounter> other)

@@ -72,7 +72,8 @@ public:
     // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
     // most). Returns false when cancelled; a later call takes up where this one stopped.
     bool finish(const CountControl &control);
-    // Finishes, and counts the distinct strings of all parts, polling the same way.
+    // Finishes, and counts the distinct strings of all parts on two threads, polling the same
+    // way.
     bool countDistinct(const CountControl &control);
     // The other counter (finished first) is kept beside this one: the parts of two threads
     // are joined by walking their partitions side by side.
@@ -117,6 +118,11 @@ private:
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
     quint64 ownCount(const Fingerprint &print) const;
+    // The distinct fingerprints of all parts in partitions [first, last); nothing when
+    // cancelled. `merged` is working memory.
+    std::optional<quint64> partsUnion(std::size_t first, std::size_t last,
+                                      const CountControl &control,
+                                      std::vector<FingerprintEntry> &merged) const;
 
     std::size_t m_limit;
     CountControl m_control;

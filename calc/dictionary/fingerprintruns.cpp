@@ -40,21 +40,23 @@ quint64 addedCounts(quint64 into, quint64 from)
     return (into & ~FingerprintCountMask) | sum;
 }
 
+// The runs' order is a coin toss at each step, which a branch would mispredict half the time:
+// the step is worked out from the comparison instead.
 std::size_t intersectionSize(std::span<const Entry> left, std::span<const Entry> right)
 {
     std::size_t common = 0;
-    auto l = left.begin();
-    auto r = right.begin();
-    while (l != left.end() && r != right.end()) {
-        if (fingerprintBefore(*l, *r)) {
-            ++l;
-        } else if (fingerprintBefore(*r, *l)) {
-            ++r;
-        } else {
-            ++common;
-            ++l;
-            ++r;
-        }
+    const Entry *l = left.data();
+    const Entry *r = right.data();
+    const Entry *const leftEnd = l + left.size();
+    const Entry *const rightEnd = r + right.size();
+    while (l != leftEnd && r != rightEnd) {
+        const quint64 leftCheck = l->checkAndCount >> FingerprintCountBits;
+        const quint64 rightCheck = r->checkAndCount >> FingerprintCountBits;
+        const bool leftFirst = l->key < r->key || (l->key == r->key && leftCheck < rightCheck);
+        const bool rightFirst = r->key < l->key || (l->key == r->key && rightCheck < leftCheck);
+        common += static_cast<std::size_t>(!leftFirst && !rightFirst);
+        l += static_cast<std::ptrdiff_t>(!rightFirst);
+        r += static_cast<std::ptrdiff_t>(!leftFirst);
     }
     return common;
 }

@@ -1,6 +1,6 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
 // fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
-// adding, and a cancelled finish.
+// adding, and a cancelled finish and join.
 #include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
@@ -18,6 +18,21 @@ Fingerprint printOf(int number)
     return FingerprintCounter::fingerprintOf(std::to_string(number));
 }
 } // namespace
+
+// Two parts of many strings each: the union runs on two threads over the partitions, so
+// strings in either half of them are counted, and counted once.
+TEST(FingerprintCounter, LargePartsJoinExactly)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < 300'000; ++number)
+        first->add(printOf(number), 1);
+    for (int number = 200'000; number < 500'000; ++number)
+        second->add(printOf(number), 1);
+    first->addAll(std::move(second));
+    EXPECT_EQ(first->distinct(), 500'000);
+    EXPECT_EQ(first->countOf(printOf(250'000)), 2u);
+}
 
 // More strings than one buffer holds, each added once and every tenth four times more:
 // the counts come out exact after the buffer has been merged into the run many times.
@@ -119,4 +134,21 @@ TEST(FingerprintCounter, CancelledFinishLeavesTheRestForLater)
     EXPECT_TRUE(counter.countDistinct({}));
     EXPECT_EQ(counter.waiting(), 0u);
     EXPECT_EQ(counter.distinct(), Strings);
+}
+
+// The join of two finished parts stops when cancelled, and a later count still gives the union.
+TEST(FingerprintCounter, CancelledJoinOfPartsCountsLater)
+{
+    auto first = std::make_unique<FingerprintCounter>(1000);
+    auto second = std::make_unique<FingerprintCounter>(1000);
+    for (int number = 0; number < 600; ++number) {
+        first->add(printOf(number), 1);
+        second->add(printOf(number + 300), 1);
+    }
+    first->addAll(std::move(second));
+    ASSERT_TRUE(first->finish({})); // only the join is left
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(first->countDistinct(CountControl{&cancel, {}}));
+    EXPECT_TRUE(first->countDistinct({}));
+    EXPECT_EQ(first->distinct(), 900);
 }

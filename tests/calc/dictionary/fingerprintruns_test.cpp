@@ -126,3 +126,16 @@ TEST(FingerprintRuns, UnionCountsEachFingerprintOnce)
     EXPECT_EQ(unionSize(Runs{first, second, third}, merged), 8u);
     EXPECT_EQ(unionSize(Runs{first, {}, first}, merged), 4u);
 }
+
+// Runs whose keys agree are told apart by the check bits, however the two interleave.
+TEST(FingerprintRuns, UnionTellsEqualKeysApartByTheirCheck)
+{
+    const std::vector<FingerprintEntry> left{entry(4, 1, 1), entry(4, 3, 1), entry(6, 0, 1),
+                                             entry(6, 2, 1)};
+    const std::vector<FingerprintEntry> right{entry(4, 0, 1), entry(4, 3, 5), entry(6, 1, 1),
+                                              entry(6, 2, 1), entry(7, 0, 1)};
+    std::vector<FingerprintEntry> merged;
+    using Runs = std::vector<std::span<const FingerprintEntry>>;
+    EXPECT_EQ(unionSize(Runs{left, right}, merged), 7u);
+    EXPECT_EQ(unionSize(Runs{right, left}, merged), 7u);
+}
