@@ -167,8 +167,11 @@ void DictionaryTally::add(const ListLine &line)
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
             slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
+            m_passwordPrints->prefetch(print);
             m_masks.prefetch(slot.figures.maskPrint.key);
+            m_maskPrints->prefetch(slot.figures.maskPrint);
             m_baseWords.prefetch(slot.figures.basePrint.key);
+            m_baseWordPrints->prefetch(slot.figures.basePrint);
             m_families.prefetch(std::string_view(slot.bytes.data(), slot.length));
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;

@@ -46,6 +46,13 @@ public:
     // The key is hashBytes(text), the hash the summaries' tables use, so it is computed once.
     static Fingerprint fingerprintOf(std::string_view text);
 
+    // Asks the processor to fetch the slot of recent strings this fingerprint is counted in,
+    // so that an add a few strings later finds it in the cache.
+    void prefetch(const Fingerprint &print) const
+    {
+        __builtin_prefetch(&m_recent[print.key & (RecentSlots - 1)]);
+    }
+
     // A count of 0 changes nothing.
     void add(const Fingerprint &print, quint64 count)
     {
