@@ -142,6 +142,40 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
 
 void DictionaryTally::add(const ListLine &line)
 {
+    if (line.kind == ListLineKind::Password && !line.password.empty()) {
+        std::memcpy(m_carried.data(), line.password.data(), line.password.size());
+        queue({line.kind, std::string_view(m_carried.data(), line.password.size()), line.count});
+    } else {
+        queue(line);
+    }
+    countQueued();
+}
+
+quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &splitter)
+{
+    const std::less_equal<const char *> notAfter;
+    const char *const blockEnd = block.data() + block.size();
+    quint64 lines = 0;
+    splitter.feed(block, [&](const ListLine &line) {
+        ++lines;
+        const std::string_view password = line.password;
+        // The line begun in the block before was put together in the splitter's memory, which
+        // the end of this block overwrites.
+        if (line.kind == ListLineKind::Password && !password.empty() &&
+            !(notAfter(block.data(), password.data()) &&
+              notAfter(password.data() + password.size(), blockEnd))) {
+            std::memcpy(m_carried.data(), password.data(), password.size());
+            queue({line.kind, std::string_view(m_carried.data(), password.size()), line.count});
+            return;
+        }
+        queue(line);
+    });
+    countQueued();
+    return lines;
+}
+
+void DictionaryTally::queue(const ListLine &line)
+{
     switch (line.kind) {
     case ListLineKind::Password: {
         if (line.count == 0)
@@ -160,19 +194,18 @@ void DictionaryTally::add(const ListLine &line)
             countPassword(slot);
         else
             ++m_pendingCount;
+        slot.password = line.password;
         slot.print = print;
         slot.count = line.count;
-        slot.length = line.password.size();
-        std::memcpy(slot.bytes.data(), line.password.data(), line.password.size());
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
-            slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
+            slot.figures.prepare(line.password);
             m_passwordPrints->prefetch(print);
             m_masks.prefetch(slot.figures.maskPrint.key);
             m_maskPrints->prefetch(slot.figures.maskPrint);
             m_baseWords.prefetch(slot.figures.basePrint.key);
             m_baseWordPrints->prefetch(slot.figures.basePrint);
-            m_families.prefetch(std::string_view(slot.bytes.data(), slot.length));
+            m_families.prefetch(line.password);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
@@ -187,6 +220,15 @@ void DictionaryTally::add(const ListLine &line)
         ++m_linesWithoutCount;
         return;
     }
+}
+
+void DictionaryTally::countQueued()
+{
+    const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
+    for (std::size_t i = 0; i < m_pendingCount; ++i)
+        countPassword(m_pending[(oldest + i) % PrefetchDepth]);
+    m_pendingCount = 0;
+    m_nextPending = 0;
 }
 
 bool DictionaryTally::passesFilters(std::string_view password) const
@@ -216,7 +258,7 @@ void DictionaryTally::Figures::prepare(std::string_view password)
 
 void DictionaryTally::countPassword(Pending &password)
 {
-    const std::string_view bytes(password.bytes.data(), password.length);
+    const std::string_view bytes = password.password;
     m_passwordCount += password.count;
     m_passwords.add(bytes, password.print.key, password.count);
     if (!m_figuresPerLine)
@@ -265,11 +307,7 @@ bool DictionaryTally::countHeldPasswords()
 
 bool DictionaryTally::finish()
 {
-    const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
-    for (std::size_t i = 0; i < m_pendingCount; ++i)
-        countPassword(m_pending[(oldest + i) % PrefetchDepth]);
-    m_pendingCount = 0;
-    m_nextPending = 0;
+    countQueued();
     if (!m_figuresPerLine) {
         if (!countHeldPasswords())
             return false;

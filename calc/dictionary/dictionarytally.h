@@ -24,7 +24,12 @@ public:
     DictionaryTally(const DictionaryTally &) = delete;
     DictionaryTally &operator=(const DictionaryTally &) = delete;
 
+    // The line's bytes need only be valid during the call: they are copied.
     void add(const ListLine &line);
+    // The lines the splitter finds in block. Their bytes are read where they are (only a line
+    // begun in an earlier block is copied), so block must not change until the call returns.
+    // Returns how many lines were found.
+    quint64 addBlock(std::string_view block, ListLineSplitter &splitter);
     // After the last line of this part; before addAll and report. False when cancelled.
     bool finish();
     void addAll(DictionaryTally &&other);
@@ -49,15 +54,18 @@ private:
     // cache: a lookup in a table of 100 000 passwords misses the cache, and several misses
     // in flight cost little more than one.
     struct Pending {
-        Fingerprint print; // without its check while the figures are counted at the end
+        std::string_view password; // in the block being added, or in m_carried
+        Fingerprint print;         // without its check while the figures are counted at the end
         quint64 count = 0;
-        std::size_t length = 0;
-        std::array<char, MaxListLineBytes> bytes;
         bool figuresReady = false;
         Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
 
+    // Any kind of line; a password waits in the ring, its bytes where they are.
+    void queue(const ListLine &line);
+    // Counts the passwords waiting in the ring, before their bytes change.
+    void countQueued();
     void countPassword(Pending &password);
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
@@ -83,6 +91,8 @@ private:
     std::array<quint64, MaxListLineBytes + 1> m_lengths{};
     std::array<quint64, CharsetClassCount> m_classes{};
     std::array<Pending, PrefetchDepth> m_pending;
+    // The one waiting password whose bytes are not in the block being added.
+    std::array<char, MaxListLineBytes> m_carried;
     std::size_t m_pendingCount = 0;
     std::size_t m_nextPending = 0; // the oldest once the ring is full
 };
