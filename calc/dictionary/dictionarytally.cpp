@@ -199,12 +199,14 @@ void DictionaryTally::queue(const ListLine &line)
         slot.count = line.count;
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
-            slot.figures.prepare(line.password);
+            slot.figures.prepare(line.password, print);
             m_passwordPrints->prefetch(print);
             m_masks.prefetch(slot.figures.maskPrint.key);
             m_maskPrints->prefetch(slot.figures.maskPrint);
-            m_baseWords.prefetch(slot.figures.basePrint.key);
-            m_baseWordPrints->prefetch(slot.figures.basePrint);
+            if (!slot.figures.base.empty()) {
+                m_baseWords.prefetch(slot.figures.basePrint.key);
+                m_baseWordPrints->prefetch(slot.figures.basePrint);
+            }
             m_families.prefetch(line.password);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
@@ -244,7 +246,7 @@ bool DictionaryTally::passesFilters(std::string_view password) const
     return charsetClassIndex(sets) == *m_classFilter;
 }
 
-void DictionaryTally::Figures::prepare(std::string_view password)
+void DictionaryTally::Figures::prepare(std::string_view password, const Fingerprint &passwordPrint)
 {
     ClassSet sets = 0;
     for (const char byte : password)
@@ -253,7 +255,12 @@ void DictionaryTally::Figures::prepare(std::string_view password)
     mask = MaskKey(password);
     maskPrint = FingerprintCounter::fingerprintOf(mask.bytes());
     base = baseWord(password, baseBytes);
-    basePrint = FingerprintCounter::fingerprintOf(base);
+    // Lower-case letters alone are their own base word, whose fingerprint is known; an empty
+    // base word is not counted.
+    if (sets == classBit(ByteClass::Lower))
+        basePrint = passwordPrint;
+    else
+        basePrint = base.empty() ? Fingerprint{} : FingerprintCounter::fingerprintOf(base);
 }
 
 void DictionaryTally::countPassword(Pending &password)
@@ -266,7 +273,7 @@ void DictionaryTally::countPassword(Pending &password)
     // The passwords may have switched to the summary since this one was read.
     if (!password.figuresReady) {
         password.print = FingerprintCounter::fingerprintOf(bytes);
-        password.figures.prepare(bytes);
+        password.figures.prepare(bytes, password.print);
     }
     m_passwordPrints->add(password.print, password.count);
     countFigures(bytes, password.figures, password.count);
@@ -298,9 +305,10 @@ bool DictionaryTally::countHeldPasswords()
             cancelled = true;
             return;
         }
-        figures->prepare(password);
+        const Fingerprint print = FingerprintCounter::fingerprintOf(password);
+        figures->prepare(password, print);
         countFigures(password, *figures, count);
-        m_passwordPrints->add(FingerprintCounter::fingerprintOf(password), count);
+        m_passwordPrints->add(print, count);
     });
     return !cancelled;
 }

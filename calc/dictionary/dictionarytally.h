@@ -40,7 +40,7 @@ private:
     // What a password adds besides itself: its class, its mask and its base word, with the
     // fingerprints of their table keys (whose keys are the tables' hashes).
     struct Figures {
-        void prepare(std::string_view password);
+        void prepare(std::string_view password, const Fingerprint &passwordPrint);
 
         std::size_t classIndex = 0;
         MaskKey mask;
