@@ -28,10 +28,16 @@ std::vector<Counted> exactCounts(const BoundedCounter &summary, FingerprintCount
     // A summary that never dropped a string counts exactly; beyond the exact limit the
     // fingerprints miss strings, and the summary's counts are the estimates then.
     const bool fromPrints = !summary.isExact() && prints.isExact();
-    summary.forEach([&](std::string_view key, quint64 count) {
-        entries.push_back(
-            {key, fromPrints ? prints.countOf(FingerprintCounter::fingerprintOf(key)) : count});
-    });
+    summary.forEach([&](std::string_view key, quint64 count) { entries.push_back({key, count}); });
+    if (!fromPrints)
+        return entries;
+    std::vector<Fingerprint> keyPrints;
+    keyPrints.reserve(entries.size());
+    for (const Counted &entry : entries)
+        keyPrints.push_back(FingerprintCounter::fingerprintOf(entry.key));
+    const std::vector<quint64> counts = prints.countsOf(keyPrints);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].count = counts[index];
     return entries;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     long double distinct();
     // Summed over the parts; 0 for a string never held. Finishes when needed.
     quint64 countOf(const Fingerprint &print);
+    // countOf of each, in order; faster for many: two threads look them up, and while one is
+    // looked up, the places of the next few are fetched into the cache.
+    std::vector<quint64> countsOf(std::span<const Fingerprint> prints);
     // Fingerprints added but not sorted yet.
     std::size_t waiting() const;
 
@@ -124,7 +128,12 @@ private:
     // Returns how many waiting fingerprints were combined or refused.
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
+    // Where in its partition the fingerprint is about to be, from its key.
+    std::size_t guessedPlace(const Fingerprint &print) const;
+    void prefetchPlace(const Fingerprint &print) const;
     quint64 ownCount(const Fingerprint &print) const;
+    // Summed over the parts, once finished.
+    void countInto(std::span<const Fingerprint> prints, std::span<quint64> counts) const;
     // The distinct fingerprints of all parts in partitions [first, last); nothing when
     // cancelled. `merged` is working memory.
     std::optional<quint64> partsUnion(std::size_t first, std::size_t last,

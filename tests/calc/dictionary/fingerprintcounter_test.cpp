@@ -1,6 +1,6 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
 // fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
-// adding, and a cancelled finish and join.
+// adding, many counts looked up at once, and a cancelled finish and join.
 #include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 Fingerprint printOf(int number)
@@ -32,6 +33,30 @@ TEST(FingerprintCounter, LargePartsJoinExactly)
     first->addAll(std::move(second));
     EXPECT_EQ(first->distinct(), 500'000);
     EXPECT_EQ(first->countOf(printOf(250'000)), 2u);
+}
+
+// Counts looked up many at once (split over two threads, with the places fetched ahead)
+// are those looked up one by one: strings in one part, in both, and in neither.
+TEST(FingerprintCounter, ManyCountsAtOnceAreTheCountsOneByOne)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < 100'000; ++number) {
+        first->add(printOf(number), 1 + number % 3);
+        second->add(printOf(number + 50'000), 2);
+    }
+    first->addAll(std::move(second));
+    std::vector<Fingerprint> prints;
+    for (int number = 0; number < 160'001; number += 7)
+        prints.push_back(printOf(number));
+    const std::vector<quint64> counts = first->countsOf(prints);
+    ASSERT_EQ(counts.size(), prints.size());
+    for (std::size_t index = 0; index < prints.size(); ++index)
+        EXPECT_EQ(counts[index], first->countOf(prints[index])) << index;
+    EXPECT_EQ(counts[1], 2u);      // 7: in the first part only, 1 + 7 % 3
+    EXPECT_EQ(counts[10'000], 4u); // 70 000: in both, 1 + 70 000 % 3 and 2
+    EXPECT_EQ(counts[22'857], 0u); // 159 999: in neither
+    EXPECT_TRUE(first->countsOf({}).empty());
 }
 
 // More strings than one buffer holds, each added once and every tenth four times more:
