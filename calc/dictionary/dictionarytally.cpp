@@ -258,8 +258,8 @@ void DictionaryTally::Figures::prepare(std::string_view password, const Fingerpr
     for (const char byte : password)
         sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
     classIndex = charsetClassIndex(sets);
-    mask = MaskKey(password);
-    maskPrint = FingerprintCounter::fingerprintOf(mask.bytes());
+    mask.emplace(password);
+    maskPrint = FingerprintCounter::fingerprintOf(mask->bytes());
     base = baseWord(password, baseBytes);
     // Lower-case letters alone are their own base word, whose fingerprint is known; an empty
     // base word is not counted.
@@ -290,7 +290,7 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
     m_lengths[password.size()] += count;
     m_classes[figures.classIndex] += count;
     m_families.add(password, count);
-    m_masks.add(figures.mask.bytes(), figures.maskPrint.key, count);
+    m_masks.add(figures.mask->bytes(), figures.maskPrint.key, count);
     m_maskPrints->add(figures.maskPrint, count);
     if (!figures.base.empty()) {
         m_baseWords.add(figures.base, figures.basePrint.key, count);

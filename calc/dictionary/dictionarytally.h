@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // Counts the lines of one part of a list; parts are then added together. While every
 // distinct password is still held exactly, a line only counts its password, and lengths,
@@ -43,7 +44,7 @@ private:
         void prepare(std::string_view password, const Fingerprint &passwordPrint);
 
         std::size_t classIndex = 0;
-        MaskKey mask;
+        std::optional<MaskKey> mask; // made in place: assigning one copies it with memcpy
         Fingerprint maskPrint;
         std::array<char, MaxListLineBytes> baseBytes;
         std::string_view base; // in baseBytes; empty when there is no base word
