@@ -57,8 +57,11 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     const std::size_t waiting = partition.size() - sorted;
     if (waiting == 0)
         return 0;
+    if (sorted == 0)
+        sortFingerprintRun(partition, PartitionBits, m_sortScratch);
+    else
+        sortFingerprints({partition.data() + sorted, waiting}, PartitionBits, m_sortScratch);
     const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
-    sortFingerprints(added, PartitionBits, m_sortScratch);
     const std::size_t distinct = combineEqualFingerprints(added);
     // In key order, the sketch's registers are visited one after the other.
     for (std::size_t i = 0; i < distinct; ++i)

@@ -62,13 +62,16 @@ std::size_t intersectionSize(std::span<const Entry> left, std::span<const Entry>
 }
 } // namespace
 
-void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
-                      FingerprintSortScratch &scratch)
+namespace {
+// Sorts few entries where they are (false), or many into the scratch's first entries.size()
+// entries (true).
+bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
+                     FingerprintSortScratch &scratch)
 {
     const std::size_t size = entries.size();
     if (size < CountingSortFrom) {
         sortFew(entries.data(), size);
-        return;
+        return false;
     }
     const int digitBits = std::min(MaxDigitBits, static_cast<int>(std::bit_width(size)));
     const int shift = 64 - sharedBits - digitBits;
@@ -93,7 +96,26 @@ void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
             sortFew(sorted + begin, end - begin);
         begin = end;
     }
-    std::copy(sorted, sorted + size, entries.begin());
+    return true;
+}
+} // namespace
+
+void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
+                      FingerprintSortScratch &scratch)
+{
+    if (sortIntoScratch(entries, sharedBits, scratch))
+        std::copy(scratch.entries.begin(),
+                  scratch.entries.begin() + static_cast<std::ptrdiff_t>(entries.size()),
+                  entries.begin());
+}
+
+void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
+                        FingerprintSortScratch &scratch)
+{
+    if (sortIntoScratch(entries, sharedBits, scratch)) {
+        scratch.entries.resize(entries.size());
+        entries.swap(scratch.entries);
+    }
 }
 
 std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)

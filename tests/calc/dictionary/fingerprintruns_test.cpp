@@ -1,6 +1,6 @@
 // Kestrune tests — sorted runs of fingerprints: the partition sort at both sides of its
-// counting pass and with keys that all agree, combining equal ones, merging under a limit and
-// the union of several runs.
+// counting pass and with keys that all agree, in place and as a whole run, combining equal ones,
+// merging under a limit and the union of several runs.
 #include "calc/dictionary/fingerprintruns.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +30,24 @@ std::vector<FingerprintEntry> partitionEntries(std::size_t size, int sharedBits,
     return entries;
 }
 
+// Sorted in place and as a whole run (its memory traded with the scratch's, which a larger
+// earlier sort left longer than the run).
 bool sortedAsExpected(std::vector<FingerprintEntry> entries, int sharedBits)
 {
     std::vector<FingerprintEntry> expected = entries;
     std::stable_sort(expected.begin(), expected.end(), fingerprintBefore);
+    const auto same = [&expected](const std::vector<FingerprintEntry> &sorted) {
+        return std::equal(sorted.begin(), sorted.end(), expected.begin(), expected.end(),
+                          [](const FingerprintEntry &left, const FingerprintEntry &right) {
+                              return sameFingerprint(left, right);
+                          });
+    };
+    std::vector<FingerprintEntry> run = entries;
     FingerprintSortScratch scratch;
     sortFingerprints(entries, sharedBits, scratch);
-    return std::equal(entries.begin(), entries.end(), expected.begin(),
-                      [](const FingerprintEntry &left, const FingerprintEntry &right) {
-                          return sameFingerprint(left, right);
-                      });
+    scratch.entries.resize(run.size() + 100);
+    sortFingerprintRun(run, sharedBits, scratch);
+    return same(entries) && same(run);
 }
 
 std::vector<std::pair<quint64, quint64>> keysAndCounts(const std::vector<FingerprintEntry> &run)
