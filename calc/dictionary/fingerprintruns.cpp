@@ -12,8 +12,8 @@ using Entry = FingerprintEntry;
 constexpr std::size_t CountingSortFrom = 64;
 // Up to 2^16 digit values: the counts stay in the cache beside the entries.
 constexpr int MaxDigitBits = 16;
-// A digit's share of entries longer than this (only when many keys agree, which hashes of
-// distinct strings seldom do) is sorted by std::sort rather than by insertion.
+// Insertion moves an entry at most this many places; further (only when many keys agree,
+// which hashes of distinct strings seldom do), std::sort orders the entries instead.
 constexpr std::size_t InsertionSortUpTo = 16;
 
 void sortFew(Entry *first, std::size_t size)
@@ -31,6 +31,25 @@ void sortFew(Entry *first, std::size_t size)
             first[j] = first[j - 1];
         first[j] = item;
     }
+}
+
+// An insertion sort that stops, leaving the entries in some order, once an entry would move
+// further than InsertionSortUpTo places. Returns whether it sorted them.
+bool insertionSortNearlySorted(Entry *first, std::size_t size)
+{
+    for (std::size_t i = 1; i < size; ++i) {
+        const Entry item = first[i];
+        std::size_t j = i;
+        for (; j > 0 && fingerprintBefore(item, first[j - 1]); --j) {
+            if (i - j == InsertionSortUpTo) {
+                first[j] = item;
+                return false;
+            }
+            first[j] = first[j - 1];
+        }
+        first[j] = item;
+    }
+    return true;
 }
 
 quint64 addedCounts(quint64 into, quint64 from)
@@ -88,14 +107,11 @@ bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
     Entry *const sorted = scratch.entries.data();
     for (const Entry &entry : entries)
         sorted[starts[(entry.key >> shift) & digitMask]++] = entry;
-    // Each digit's start has moved to its end, which is where the next digit begins.
-    std::size_t begin = 0;
-    for (std::size_t digit = 0; digit < digits; ++digit) {
-        const std::size_t end = starts[digit];
-        if (end - begin > 1)
-            sortFew(sorted + begin, end - begin);
-        begin = end;
-    }
+    // The entries of a digit are next to each other, rarely more than two: one insertion pass
+    // over the whole array orders them, without a loop over the digits. Should many keys agree
+    // (which hashes of distinct strings practically never do), it gives up for std::sort.
+    if (!insertionSortNearlySorted(sorted, size))
+        std::sort(sorted, sorted + size, fingerprintBefore);
     return true;
 }
 } // namespace

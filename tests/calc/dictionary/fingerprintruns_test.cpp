@@ -70,7 +70,8 @@ TEST(FingerprintRuns, SortOrdersByKeyThenCheck)
     }
 }
 
-// Every key equal (one digit holds them all) and keys equal but for the check bits.
+// Every key equal (one digit holds them all), keys equal but for the check bits, and a few
+// hundred equal keys among random ones.
 TEST(FingerprintRuns, SortHandlesKeysThatAgree)
 {
     std::vector<FingerprintEntry> sameKey;
@@ -78,6 +79,12 @@ TEST(FingerprintRuns, SortHandlesKeysThatAgree)
         sameKey.push_back(entry(42, (i * 7919) % 65536, 1));
     EXPECT_TRUE(sortedAsExpected(sameKey, 0));
     EXPECT_TRUE(sortedAsExpected(std::vector<FingerprintEntry>(3000, entry(7, 3, 1)), 0));
+    // Random keys with a few hundred that agree among them: the insertion pass gives up
+    // halfway through.
+    std::vector<FingerprintEntry> mixed = partitionEntries(20'000, 0, 5);
+    for (quint64 i = 0; i < 300; ++i)
+        mixed[i * 61] = entry(quint64{1} << 63, (i * 7919) % 65536, 1);
+    EXPECT_TRUE(sortedAsExpected(mixed, 0));
 }
 
 TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsSaturate)
