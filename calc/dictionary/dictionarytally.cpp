@@ -148,12 +148,7 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
 
 void DictionaryTally::add(const ListLine &line)
 {
-    if (line.kind == ListLineKind::Password && !line.password.empty()) {
-        std::memcpy(m_carried.data(), line.password.data(), line.password.size());
-        queue({line.kind, std::string_view(m_carried.data(), line.password.size()), line.count});
-    } else {
-        queue(line);
-    }
+    queueCopy(line);
     countQueued();
 }
 
@@ -164,20 +159,24 @@ quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &spli
     quint64 lines = 0;
     splitter.feed(block, [&](const ListLine &line) {
         ++lines;
-        const std::string_view password = line.password;
         // The line begun in the block before was put together in the splitter's memory, which
         // the end of this block overwrites.
-        if (line.kind == ListLineKind::Password && !password.empty() &&
-            !(notAfter(block.data(), password.data()) &&
-              notAfter(password.data() + password.size(), blockEnd))) {
-            std::memcpy(m_carried.data(), password.data(), password.size());
-            queue({line.kind, std::string_view(m_carried.data(), password.size()), line.count});
-            return;
-        }
-        queue(line);
+        const bool inBlock = notAfter(block.data(), line.password.data()) &&
+                             notAfter(line.password.data() + line.password.size(), blockEnd);
+        inBlock ? queue(line) : queueCopy(line);
     });
     countQueued();
     return lines;
+}
+
+void DictionaryTally::queueCopy(const ListLine &line)
+{
+    ListLine copy = line;
+    if (line.kind == ListLineKind::Password && !line.password.empty()) {
+        std::memcpy(m_carried.data(), line.password.data(), line.password.size());
+        copy.password = std::string_view(m_carried.data(), line.password.size());
+    }
+    queue(copy);
 }
 
 void DictionaryTally::queue(const ListLine &line)

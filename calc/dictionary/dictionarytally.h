@@ -63,8 +63,10 @@ private:
     };
     static constexpr std::size_t PrefetchDepth = 8;
 
-    // Any kind of line; a password waits in the ring, its bytes where they are.
+    // Any kind of line; a password waits in the ring, its bytes where they are (queue) or
+    // copied to m_carried (queueCopy).
     void queue(const ListLine &line);
+    void queueCopy(const ListLine &line);
     // Counts the passwords waiting in the ring, before their bytes change.
     void countQueued();
     void countPassword(Pending &password);
