@@ -59,9 +59,11 @@ std::array<quint64, Lanes> hashBytesLanes(std::string_view key,
         bytes += 8;
         size -= 8;
     }
-    if (size >= 8) {
+    if (size > 8) {
         step(load64(bytes));
         step(load64(bytes + size - 8));
+    } else if (size == 8) {
+        step(load64(bytes)); // one step: 8 bytes (a coded mask) map one to one to a hash
     } else if (size >= 4) {
         step(load32(bytes) << 32 | load32(bytes + size - 4));
     } else if (size > 0) {

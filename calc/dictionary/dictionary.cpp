@@ -106,7 +106,7 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
         const std::size_t got = *read;
         if (got == 0)
             break;
-        splitter.feed(std::string_view(buffer.get(), got), sink);
+        lines += tally.addBlock(std::string_view(buffer.get(), got), splitter);
         offset += got;
         const quint64 done = job.bytesRead.fetch_add(got, std::memory_order_relaxed) + got;
         if (job.control.progress)

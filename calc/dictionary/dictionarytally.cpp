@@ -28,10 +28,16 @@ std::vector<Counted> exactCounts(const BoundedCounter &summary, FingerprintCount
     // A summary that never dropped a string counts exactly; beyond the exact limit the
     // fingerprints miss strings, and the summary's counts are the estimates then.
     const bool fromPrints = !summary.isExact() && prints.isExact();
-    summary.forEach([&](std::string_view key, quint64 count) {
-        entries.push_back(
-            {key, fromPrints ? prints.countOf(FingerprintCounter::fingerprintOf(key)) : count});
-    });
+    summary.forEach([&](std::string_view key, quint64 count) { entries.push_back({key, count}); });
+    if (!fromPrints)
+        return entries;
+    std::vector<Fingerprint> keyPrints;
+    keyPrints.reserve(entries.size());
+    for (const Counted &entry : entries)
+        keyPrints.push_back(FingerprintCounter::fingerprintOf(entry.key));
+    const std::vector<quint64> counts = prints.countsOf(keyPrints);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].count = counts[index];
     return entries;
 }
 
@@ -142,6 +148,39 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
 
 void DictionaryTally::add(const ListLine &line)
 {
+    queueCopy(line);
+    countQueued();
+}
+
+quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &splitter)
+{
+    const std::less_equal<const char *> notAfter;
+    const char *const blockEnd = block.data() + block.size();
+    quint64 lines = 0;
+    splitter.feed(block, [&](const ListLine &line) {
+        ++lines;
+        // The line begun in the block before was put together in the splitter's memory, which
+        // the end of this block overwrites.
+        const bool inBlock = notAfter(block.data(), line.password.data()) &&
+                             notAfter(line.password.data() + line.password.size(), blockEnd);
+        inBlock ? queue(line) : queueCopy(line);
+    });
+    countQueued();
+    return lines;
+}
+
+void DictionaryTally::queueCopy(const ListLine &line)
+{
+    ListLine copy = line;
+    if (line.kind == ListLineKind::Password && !line.password.empty()) {
+        std::memcpy(m_carried.data(), line.password.data(), line.password.size());
+        copy.password = std::string_view(m_carried.data(), line.password.size());
+    }
+    queue(copy);
+}
+
+void DictionaryTally::queue(const ListLine &line)
+{
     switch (line.kind) {
     case ListLineKind::Password: {
         if (line.count == 0)
@@ -160,16 +199,20 @@ void DictionaryTally::add(const ListLine &line)
             countPassword(slot);
         else
             ++m_pendingCount;
+        slot.password = line.password;
         slot.print = print;
         slot.count = line.count;
-        slot.length = line.password.size();
-        std::memcpy(slot.bytes.data(), line.password.data(), line.password.size());
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
-            slot.figures.prepare(std::string_view(slot.bytes.data(), slot.length));
+            slot.figures.prepare(line.password, print);
+            m_passwordPrints->prefetch(print);
             m_masks.prefetch(slot.figures.maskPrint.key);
-            m_baseWords.prefetch(slot.figures.basePrint.key);
-            m_families.prefetch(std::string_view(slot.bytes.data(), slot.length));
+            m_maskPrints->prefetch(slot.figures.maskPrint);
+            if (!slot.figures.base.empty()) {
+                m_baseWords.prefetch(slot.figures.basePrint.key);
+                m_baseWordPrints->prefetch(slot.figures.basePrint);
+            }
+            m_families.prefetch(line.password);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
@@ -186,6 +229,15 @@ void DictionaryTally::add(const ListLine &line)
     }
 }
 
+void DictionaryTally::countQueued()
+{
+    const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
+    for (std::size_t i = 0; i < m_pendingCount; ++i)
+        countPassword(m_pending[(oldest + i) % PrefetchDepth]);
+    m_pendingCount = 0;
+    m_nextPending = 0;
+}
+
 bool DictionaryTally::passesFilters(std::string_view password) const
 {
     if (m_lengthFilter &&
@@ -199,21 +251,26 @@ bool DictionaryTally::passesFilters(std::string_view password) const
     return charsetClassIndex(sets) == *m_classFilter;
 }
 
-void DictionaryTally::Figures::prepare(std::string_view password)
+void DictionaryTally::Figures::prepare(std::string_view password, const Fingerprint &passwordPrint)
 {
     ClassSet sets = 0;
     for (const char byte : password)
         sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
     classIndex = charsetClassIndex(sets);
-    mask = MaskKey(password);
-    maskPrint = FingerprintCounter::fingerprintOf(mask.bytes());
+    mask.emplace(password);
+    maskPrint = FingerprintCounter::fingerprintOf(mask->bytes());
     base = baseWord(password, baseBytes);
-    basePrint = FingerprintCounter::fingerprintOf(base);
+    // Lower-case letters alone are their own base word, whose fingerprint is known; an empty
+    // base word is not counted.
+    if (sets == classBit(ByteClass::Lower))
+        basePrint = passwordPrint;
+    else
+        basePrint = base.empty() ? Fingerprint{} : FingerprintCounter::fingerprintOf(base);
 }
 
 void DictionaryTally::countPassword(Pending &password)
 {
-    const std::string_view bytes(password.bytes.data(), password.length);
+    const std::string_view bytes = password.password;
     m_passwordCount += password.count;
     m_passwords.add(bytes, password.print.key, password.count);
     if (!m_figuresPerLine)
@@ -221,7 +278,7 @@ void DictionaryTally::countPassword(Pending &password)
     // The passwords may have switched to the summary since this one was read.
     if (!password.figuresReady) {
         password.print = FingerprintCounter::fingerprintOf(bytes);
-        password.figures.prepare(bytes);
+        password.figures.prepare(bytes, password.print);
     }
     m_passwordPrints->add(password.print, password.count);
     countFigures(bytes, password.figures, password.count);
@@ -232,7 +289,7 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
     m_lengths[password.size()] += count;
     m_classes[figures.classIndex] += count;
     m_families.add(password, count);
-    m_masks.add(figures.mask.bytes(), figures.maskPrint.key, count);
+    m_masks.add(figures.mask->bytes(), figures.maskPrint.key, count);
     m_maskPrints->add(figures.maskPrint, count);
     if (!figures.base.empty()) {
         m_baseWords.add(figures.base, figures.basePrint.key, count);
@@ -253,20 +310,17 @@ bool DictionaryTally::countHeldPasswords()
             cancelled = true;
             return;
         }
-        figures->prepare(password);
+        const Fingerprint print = FingerprintCounter::fingerprintOf(password);
+        figures->prepare(password, print);
         countFigures(password, *figures, count);
-        m_passwordPrints->add(FingerprintCounter::fingerprintOf(password), count);
+        m_passwordPrints->add(print, count);
     });
     return !cancelled;
 }
 
 bool DictionaryTally::finish()
 {
-    const std::size_t oldest = m_pendingCount == PrefetchDepth ? m_nextPending : 0;
-    for (std::size_t i = 0; i < m_pendingCount; ++i)
-        countPassword(m_pending[(oldest + i) % PrefetchDepth]);
-    m_pendingCount = 0;
-    m_nextPending = 0;
+    countQueued();
     if (!m_figuresPerLine) {
         if (!countHeldPasswords())
             return false;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // Counts the lines of one part of a list; parts are then added together. While every
 // distinct password is still held exactly, a line only counts its password, and lengths,
@@ -24,7 +25,12 @@ public:
     DictionaryTally(const DictionaryTally &) = delete;
     DictionaryTally &operator=(const DictionaryTally &) = delete;
 
+    // The line's bytes need only be valid during the call: they are copied.
     void add(const ListLine &line);
+    // The lines the splitter finds in block. Their bytes are read where they are (only a line
+    // begun in an earlier block is copied), so block must not change until the call returns.
+    // Returns how many lines were found.
+    quint64 addBlock(std::string_view block, ListLineSplitter &splitter);
     // After the last line of this part; before addAll and report. False when cancelled.
     bool finish();
     void addAll(DictionaryTally &&other);
@@ -35,10 +41,10 @@ private:
     // What a password adds besides itself: its class, its mask and its base word, with the
     // fingerprints of their table keys (whose keys are the tables' hashes).
     struct Figures {
-        void prepare(std::string_view password);
+        void prepare(std::string_view password, const Fingerprint &passwordPrint);
 
         std::size_t classIndex = 0;
-        MaskKey mask;
+        std::optional<MaskKey> mask; // made in place: assigning one copies it with memcpy
         Fingerprint maskPrint;
         std::array<char, MaxListLineBytes> baseBytes;
         std::string_view base; // in baseBytes; empty when there is no base word
@@ -49,15 +55,20 @@ private:
     // cache: a lookup in a table of 100 000 passwords misses the cache, and several misses
     // in flight cost little more than one.
     struct Pending {
-        Fingerprint print; // without its check while the figures are counted at the end
+        std::string_view password; // in the block being added, or in m_carried
+        Fingerprint print;         // without its check while the figures are counted at the end
         quint64 count = 0;
-        std::size_t length = 0;
-        std::array<char, MaxListLineBytes> bytes;
         bool figuresReady = false;
         Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
 
+    // Any kind of line; a password waits in the ring, its bytes where they are (queue) or
+    // copied to m_carried (queueCopy).
+    void queue(const ListLine &line);
+    void queueCopy(const ListLine &line);
+    // Counts the passwords waiting in the ring, before their bytes change.
+    void countQueued();
     void countPassword(Pending &password);
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
@@ -83,6 +94,8 @@ private:
     std::array<quint64, MaxListLineBytes + 1> m_lengths{};
     std::array<quint64, CharsetClassCount> m_classes{};
     std::array<Pending, PrefetchDepth> m_pending;
+    // The one waiting password whose bytes are not in the block being added.
+    std::array<char, MaxListLineBytes> m_carried;
     std::size_t m_pendingCount = 0;
     std::size_t m_nextPending = 0; // the oldest once the ring is full
 };

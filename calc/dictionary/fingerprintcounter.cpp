@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -55,8 +57,11 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     const std::size_t waiting = partition.size() - sorted;
     if (waiting == 0)
         return 0;
+    if (sorted == 0)
+        sortFingerprintRun(partition, PartitionBits, m_sortScratch);
+    else
+        sortFingerprints({partition.data() + sorted, waiting}, PartitionBits, m_sortScratch);
     const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
-    sortFingerprints(added, PartitionBits, m_sortScratch);
     const std::size_t distinct = combineEqualFingerprints(added);
     // In key order, the sketch's registers are visited one after the other.
     for (std::size_t i = 0; i < distinct; ++i)
@@ -139,20 +144,43 @@ bool FingerprintCounter::countDistinct(const CountControl &control)
         m_distinct = m_held;
         return true;
     }
-    // The union of the parts, partition by partition.
+    // The union of the parts, partition by partition: the upper half of the partitions on a
+    // second thread, as each reading thread has finished its own at once.
+    constexpr std::size_t Half = PartitionCount / 2;
+    std::optional<quint64> upper;
+    std::vector<FingerprintEntry> upperMerged;
+    const auto countUpper = [&] { upper = partsUnion(Half, PartitionCount, control, upperMerged); };
+    std::thread helper;
+    try {
+        helper = std::thread(countUpper);
+    } catch (const std::system_error &) {
+        countUpper(); // no thread to spare
+    }
+    const std::optional<quint64> lower = partsUnion(0, Half, control, m_merged);
+    if (helper.joinable())
+        helper.join();
+    if (!lower || !upper)
+        return false;
+    m_distinct = *lower + *upper;
+    return true;
+}
+
+std::optional<quint64> FingerprintCounter::partsUnion(std::size_t first, std::size_t last,
+                                                      const CountControl &control,
+                                                      std::vector<FingerprintEntry> &merged) const
+{
     quint64 distinct = 0;
     std::vector<std::span<const FingerprintEntry>> runs;
-    for (std::size_t index = 0; index < PartitionCount; ++index) {
+    for (std::size_t index = first; index < last; ++index) {
         if (control.cancelled())
-            return false;
+            return std::nullopt;
         runs.clear();
         runs.emplace_back(m_partitions[index]);
         for (const auto &part : m_otherParts)
             runs.emplace_back(part->m_partitions[index]);
-        distinct += unionSize(runs, m_merged);
+        distinct += unionSize(runs, merged);
     }
-    m_distinct = distinct;
-    return true;
+    return distinct;
 }
 
 void FingerprintCounter::addAll(std::unique_ptr<FingerprintCounter> other)
@@ -188,6 +216,23 @@ std::size_t FingerprintCounter::waiting() const
     return waiting;
 }
 
+std::size_t FingerprintCounter::guessedPlace(const Fingerprint &print) const
+{
+    // Keys are uniform within the partition, so the key's place in the partition's range of
+    // keys tells about where it is.
+    const std::size_t size = m_partitions[print.key >> (64 - PartitionBits)].size();
+    const quint64 place = (print.key << PartitionBits) >> 32;
+    return static_cast<std::size_t>((place * size) >> 32);
+}
+
+void FingerprintCounter::prefetchPlace(const Fingerprint &print) const
+{
+    const std::vector<FingerprintEntry> &partition =
+        m_partitions[print.key >> (64 - PartitionBits)];
+    if (!partition.empty())
+        __builtin_prefetch(partition.data() + guessedPlace(print));
+}
+
 quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
 {
     const std::vector<FingerprintEntry> &partition =
@@ -196,14 +241,12 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
     const auto before = [](const FingerprintEntry &left, const FingerprintEntry &right) {
         return fingerprintBefore(left, right);
     };
-    // Keys are uniform within the partition, so the key's place in the partition's range of
-    // keys tells about where it is; the search starts from a window around that place, widened
-    // until it holds the key, instead of from the whole partition (a cache miss a step).
+    // The search starts from a window around the guessed place, widened until it holds the
+    // key, instead of from the whole partition (a cache miss a step).
     const std::size_t size = partition.size();
     if (size == 0)
         return 0;
-    const quint64 place = (print.key << PartitionBits) >> 32;
-    const std::size_t guess = static_cast<std::size_t>((place * size) >> 32);
+    const std::size_t guess = guessedPlace(print);
     std::size_t low = guess;
     for (std::size_t step = 32; low != 0 && !before(partition[low], wanted); step *= 2)
         low = guess > step ? guess - step : 0;
@@ -216,6 +259,45 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
     return found != partition.end() && sameFingerprint(*found, wanted)
                ? found->checkAndCount & FingerprintCountMask
                : 0;
+}
+
+std::vector<quint64> FingerprintCounter::countsOf(std::span<const Fingerprint> prints)
+{
+    finish({});
+    std::vector<quint64> counts(prints.size());
+    // The second half on a second thread: most look-ups wait on the memory.
+    const std::size_t half = prints.size() / 2;
+    const auto countUpper = [&] {
+        countInto(prints.subspan(half), std::span(counts).subspan(half));
+    };
+    std::thread helper;
+    try {
+        helper = std::thread(countUpper);
+    } catch (const std::system_error &) {
+        countUpper(); // no thread to spare
+    }
+    countInto(prints.first(half), std::span(counts).first(half));
+    if (helper.joinable())
+        helper.join();
+    return counts;
+}
+
+void FingerprintCounter::countInto(std::span<const Fingerprint> prints,
+                                   std::span<quint64> counts) const
+{
+    // A look-up misses the cache at its first step in each part; eight in flight overlap.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t index = 0; index < prints.size(); ++index) {
+        if (index + Ahead < prints.size()) {
+            prefetchPlace(prints[index + Ahead]);
+            for (const auto &part : m_otherParts)
+                part->prefetchPlace(prints[index + Ahead]);
+        }
+        quint64 count = ownCount(prints[index]);
+        for (const auto &part : m_otherParts)
+            count += part->ownCount(prints[index]);
+        counts[index] = count;
+    }
 }
 
 quint64 FingerprintCounter::countOf(const Fingerprint &print)

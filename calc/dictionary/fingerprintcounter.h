@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +27,14 @@ struct Fingerprint {
 // below). Partitions are sorted, and their equal fingerprints combined, at the end and
 // whenever memory asks for it (many repeats, or the limit); each is small enough to be sorted
 // in the processor's cache, so even tens of millions of distinct strings never wait on the
-// memory's latency. Memory is 16 bytes per distinct string, at most as much again for repeats
-// waiting to be combined (a quarter once the limit is held), and up to half for growth.
+// memory's latency. There are few partitions so that, while fingerprints are shared out, the
+// ends being written to stay in the first-level cache and the address-translation cache: with
+// 2048 of them every write missed both. Memory is 16 bytes per distinct string, at most as much
+// again for repeats waiting to be combined (a quarter once the limit is held), and up to half for
+// growth.
 class FingerprintCounter {
 public:
-    static constexpr int PartitionBits = 11;
+    static constexpr int PartitionBits = 8;
     static constexpr std::size_t PartitionCount = std::size_t{1} << PartitionBits;
 
     // Holds at most `limit` distinct fingerprints; later new ones are only seen by the sketch.
@@ -42,6 +46,13 @@ public:
 
     // The key is hashBytes(text), the hash the summaries' tables use, so it is computed once.
     static Fingerprint fingerprintOf(std::string_view text);
+
+    // Asks the processor to fetch the slot of recent strings this fingerprint is counted in,
+    // so that an add a few strings later finds it in the cache.
+    void prefetch(const Fingerprint &print) const
+    {
+        __builtin_prefetch(&m_recent[print.key & (RecentSlots - 1)]);
+    }
 
     // A count of 0 changes nothing.
     void add(const Fingerprint &print, quint64 count)
@@ -69,7 +80,8 @@ public:
     // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
     // most). Returns false when cancelled; a later call takes up where this one stopped.
     bool finish(const CountControl &control);
-    // Finishes, and counts the distinct strings of all parts, polling the same way.
+    // Finishes, and counts the distinct strings of all parts on two threads, polling the same
+    // way.
     bool countDistinct(const CountControl &control);
     // The other counter (finished first) is kept beside this one: the parts of two threads
     // are joined by walking their partitions side by side.
@@ -82,6 +94,9 @@ public:
     long double distinct();
     // Summed over the parts; 0 for a string never held. Finishes when needed.
     quint64 countOf(const Fingerprint &print);
+    // countOf of each, in order; faster for many: two threads look them up, and while one is
+    // looked up, the places of the next few are fetched into the cache.
+    std::vector<quint64> countsOf(std::span<const Fingerprint> prints);
     // Fingerprints added but not sorted yet.
     std::size_t waiting() const;
 
@@ -113,7 +128,17 @@ private:
     // Returns how many waiting fingerprints were combined or refused.
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
+    // Where in its partition the fingerprint is about to be, from its key.
+    std::size_t guessedPlace(const Fingerprint &print) const;
+    void prefetchPlace(const Fingerprint &print) const;
     quint64 ownCount(const Fingerprint &print) const;
+    // Summed over the parts, once finished.
+    void countInto(std::span<const Fingerprint> prints, std::span<quint64> counts) const;
+    // The distinct fingerprints of all parts in partitions [first, last); nothing when
+    // cancelled. `merged` is working memory.
+    std::optional<quint64> partsUnion(std::size_t first, std::size_t last,
+                                      const CountControl &control,
+                                      std::vector<FingerprintEntry> &merged) const;
 
     std::size_t m_limit;
     CountControl m_control;

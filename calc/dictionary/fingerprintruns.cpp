@@ -12,8 +12,8 @@ using Entry = FingerprintEntry;
 constexpr std::size_t CountingSortFrom = 64;
 // Up to 2^16 digit values: the counts stay in the cache beside the entries.
 constexpr int MaxDigitBits = 16;
-// A digit's share of entries longer than this (only when many keys agree, which hashes of
-// distinct strings seldom do) is sorted by std::sort rather than by insertion.
+// Insertion moves an entry at most this many places; further (only when many keys agree,
+// which hashes of distinct strings seldom do), std::sort orders the entries instead.
 constexpr std::size_t InsertionSortUpTo = 16;
 
 void sortFew(Entry *first, std::size_t size)
@@ -33,6 +33,25 @@ void sortFew(Entry *first, std::size_t size)
     }
 }
 
+// An insertion sort that stops, leaving the entries in some order, once an entry would move
+// further than InsertionSortUpTo places. Returns whether it sorted them.
+bool insertionSortNearlySorted(Entry *first, std::size_t size)
+{
+    for (std::size_t i = 1; i < size; ++i) {
+        const Entry item = first[i];
+        std::size_t j = i;
+        for (; j > 0 && fingerprintBefore(item, first[j - 1]); --j) {
+            if (i - j == InsertionSortUpTo) {
+                first[j] = item;
+                return false;
+            }
+            first[j] = first[j - 1];
+        }
+        first[j] = item;
+    }
+    return true;
+}
+
 quint64 addedCounts(quint64 into, quint64 from)
 {
     const quint64 sum = std::min(FingerprintCountMask,
@@ -40,33 +59,38 @@ quint64 addedCounts(quint64 into, quint64 from)
     return (into & ~FingerprintCountMask) | sum;
 }
 
+// The runs' order is a coin toss at each step, which a branch would mispredict half the time:
+// the step is worked out from the comparison instead.
 std::size_t intersectionSize(std::span<const Entry> left, std::span<const Entry> right)
 {
     std::size_t common = 0;
-    auto l = left.begin();
-    auto r = right.begin();
-    while (l != left.end() && r != right.end()) {
-        if (fingerprintBefore(*l, *r)) {
-            ++l;
-        } else if (fingerprintBefore(*r, *l)) {
-            ++r;
-        } else {
-            ++common;
-            ++l;
-            ++r;
-        }
+    const Entry *l = left.data();
+    const Entry *r = right.data();
+    const Entry *const leftEnd = l + left.size();
+    const Entry *const rightEnd = r + right.size();
+    while (l != leftEnd && r != rightEnd) {
+        const quint64 leftCheck = l->checkAndCount >> FingerprintCountBits;
+        const quint64 rightCheck = r->checkAndCount >> FingerprintCountBits;
+        const bool leftFirst = l->key < r->key || (l->key == r->key && leftCheck < rightCheck);
+        const bool rightFirst = r->key < l->key || (l->key == r->key && rightCheck < leftCheck);
+        common += static_cast<std::size_t>(!leftFirst && !rightFirst);
+        l += static_cast<std::ptrdiff_t>(!rightFirst);
+        r += static_cast<std::ptrdiff_t>(!leftFirst);
     }
     return common;
 }
 } // namespace
 
-void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
-                      FingerprintSortScratch &scratch)
+namespace {
+// Sorts few entries where they are (false), or many into the scratch's first entries.size()
+// entries (true).
+bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
+                     FingerprintSortScratch &scratch)
 {
     const std::size_t size = entries.size();
     if (size < CountingSortFrom) {
         sortFew(entries.data(), size);
-        return;
+        return false;
     }
     const int digitBits = std::min(MaxDigitBits, static_cast<int>(std::bit_width(size)));
     const int shift = 64 - sharedBits - digitBits;
@@ -83,15 +107,31 @@ void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
     Entry *const sorted = scratch.entries.data();
     for (const Entry &entry : entries)
         sorted[starts[(entry.key >> shift) & digitMask]++] = entry;
-    // Each digit's start has moved to its end, which is where the next digit begins.
-    std::size_t begin = 0;
-    for (std::size_t digit = 0; digit < digits; ++digit) {
-        const std::size_t end = starts[digit];
-        if (end - begin > 1)
-            sortFew(sorted + begin, end - begin);
-        begin = end;
+    // The entries of a digit are next to each other, rarely more than two: one insertion pass
+    // over the whole array orders them, without a loop over the digits. Should many keys agree
+    // (which hashes of distinct strings practically never do), it gives up for std::sort.
+    if (!insertionSortNearlySorted(sorted, size))
+        std::sort(sorted, sorted + size, fingerprintBefore);
+    return true;
+}
+} // namespace
+
+void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
+                      FingerprintSortScratch &scratch)
+{
+    if (sortIntoScratch(entries, sharedBits, scratch))
+        std::copy(scratch.entries.begin(),
+                  scratch.entries.begin() + static_cast<std::ptrdiff_t>(entries.size()),
+                  entries.begin());
+}
+
+void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
+                        FingerprintSortScratch &scratch)
+{
+    if (sortIntoScratch(entries, sharedBits, scratch)) {
+        scratch.entries.resize(entries.size());
+        entries.swap(scratch.entries);
     }
-    std::copy(sorted, sorted + size, entries.begin());
 }
 
 std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)

@@ -40,6 +40,11 @@ struct FingerprintSortScratch {
 void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
                       FingerprintSortScratch &scratch);
 
+// The same for a whole run, whose memory is traded with the scratch's instead of the sorted
+// entries being copied back.
+void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
+                        FingerprintSortScratch &scratch);
+
 // Equal fingerprints of a sorted run become one entry with the sum of their counts (which
 // saturates far above any list's size). Returns the new length.
 std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run);

@@ -1,11 +1,48 @@
 // Kestrune tests — the running figures of a part of a list: cancelled once its lines are in,
-// neither its finish nor its report gives a result.
+// neither its finish nor its report gives a result; lines read in place from blocks count as
+// the same lines copied one by one.
 #include "calc/dictionary/dictionarytally.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
+
+namespace {
+// Distinct passwords of several lengths, every seventh line one of a few common ones, so that
+// the top lists and the masks have repeats to count.
+std::string listOf(int distinct)
+{
+    std::string list;
+    for (int number = 0; number < distinct; ++number) {
+        list +=
+            "pw" + std::to_string(number) + std::string(static_cast<std::size_t>(number % 5), 'x');
+        list += number % 7 == 0 ? "\nCommon" + std::to_string(number % 3) + "!\n" : "\n";
+    }
+    return list;
+}
+
+struct Figures {
+    quint64 passwords;
+    quint64 distinct;
+    std::vector<quint64> lengths;
+    std::vector<std::pair<QByteArray, quint64>> top;
+    std::vector<std::pair<QString, quint64>> masks;
+    bool operator==(const Figures &) const = default;
+};
+
+Figures figuresOf(const DictionaryTally &tally)
+{
+    const std::optional<DictionaryReport> report = tally.report(true);
+    Figures figures{report->passwords, report->distinctPasswords, report->lengthCounts, {}, {}};
+    for (const CountedPassword &entry : report->topPasswords)
+        figures.top.emplace_back(entry.bytes, entry.count);
+    for (const MaskFigure &mask : report->masks)
+        figures.masks.emplace_back(mask.mask, mask.count);
+    return figures;
+}
+} // namespace
 
 TEST(DictionaryTally, CancelledAfterTheLinesGivesNoReport)
 {
@@ -19,4 +56,37 @@ TEST(DictionaryTally, CancelledAfterTheLinesGivesNoReport)
     cancel = true;
     EXPECT_FALSE(tally.finish());
     EXPECT_FALSE(tally.report(false));
+}
+
+// Blocks shorter than a line (each line is put together from several) and blocks of many
+// lines over more distinct passwords than the summary holds (the figures switch to being
+// counted line by line halfway). The block's memory is overwritten after each call, as the
+// next read does, so a password counted from where it was read too late would show.
+TEST(DictionaryTally, LinesReadInPlaceCountAsCopiedLines)
+{
+    const struct {
+        std::size_t blockSize;
+        int distinct;
+    } cases[] = {{3, 2000}, {4093, 600'000}};
+    for (const auto &test : cases) {
+        const std::string list = listOf(test.distinct);
+        DictionaryTally inPlace(DictionaryInput{}, {});
+        ListLineSplitter blockSplitter(false);
+        std::string block;
+        for (std::size_t start = 0; start < list.size(); start += test.blockSize) {
+            block.assign(list, start, test.blockSize);
+            inPlace.addBlock(block, blockSplitter);
+            std::fill(block.begin(), block.end(), 'Z');
+        }
+        blockSplitter.finish([&inPlace](const ListLine &line) { inPlace.add(line); });
+        ASSERT_TRUE(inPlace.finish());
+
+        DictionaryTally copied(DictionaryInput{}, {});
+        ListLineSplitter lineSplitter(false);
+        lineSplitter.feed(list, [&copied](const ListLine &line) { copied.add(line); });
+        lineSplitter.finish([&copied](const ListLine &line) { copied.add(line); });
+        ASSERT_TRUE(copied.finish());
+
+        EXPECT_EQ(figuresOf(inPlace), figuresOf(copied)) << "blocks of " << test.blockSize;
+    }
 }

@@ -1,6 +1,6 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
 // fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
-// adding, and a cancelled finish.
+// adding, many counts looked up at once, and a cancelled finish and join.
 #include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 Fingerprint printOf(int number)
@@ -18,6 +19,45 @@ Fingerprint printOf(int number)
     return FingerprintCounter::fingerprintOf(std::to_string(number));
 }
 } // namespace
+
+// Two parts of many strings each: the union runs on two threads over the partitions, so
+// strings in either half of them are counted, and counted once.
+TEST(FingerprintCounter, LargePartsJoinExactly)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < 300'000; ++number)
+        first->add(printOf(number), 1);
+    for (int number = 200'000; number < 500'000; ++number)
+        second->add(printOf(number), 1);
+    first->addAll(std::move(second));
+    EXPECT_EQ(first->distinct(), 500'000);
+    EXPECT_EQ(first->countOf(printOf(250'000)), 2u);
+}
+
+// Counts looked up many at once (split over two threads, with the places fetched ahead)
+// are those looked up one by one: strings in one part, in both, and in neither.
+TEST(FingerprintCounter, ManyCountsAtOnceAreTheCountsOneByOne)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < 100'000; ++number) {
+        first->add(printOf(number), 1 + number % 3);
+        second->add(printOf(number + 50'000), 2);
+    }
+    first->addAll(std::move(second));
+    std::vector<Fingerprint> prints;
+    for (int number = 0; number < 160'001; number += 7)
+        prints.push_back(printOf(number));
+    const std::vector<quint64> counts = first->countsOf(prints);
+    ASSERT_EQ(counts.size(), prints.size());
+    for (std::size_t index = 0; index < prints.size(); ++index)
+        EXPECT_EQ(counts[index], first->countOf(prints[index])) << index;
+    EXPECT_EQ(counts[1], 2u);      // 7: in the first part only, 1 + 7 % 3
+    EXPECT_EQ(counts[10'000], 4u); // 70 000: in both, 1 + 70 000 % 3 and 2
+    EXPECT_EQ(counts[22'857], 0u); // 159 999: in neither
+    EXPECT_TRUE(first->countsOf({}).empty());
+}
 
 // More strings than one buffer holds, each added once and every tenth four times more:
 // the counts come out exact after the buffer has been merged into the run many times.
@@ -119,4 +159,21 @@ TEST(FingerprintCounter, CancelledFinishLeavesTheRestForLater)
     EXPECT_TRUE(counter.countDistinct({}));
     EXPECT_EQ(counter.waiting(), 0u);
     EXPECT_EQ(counter.distinct(), Strings);
+}
+
+// The join of two finished parts stops when cancelled, and a later count still gives the union.
+TEST(FingerprintCounter, CancelledJoinOfPartsCountsLater)
+{
+    auto first = std::make_unique<FingerprintCounter>(1000);
+    auto second = std::make_unique<FingerprintCounter>(1000);
+    for (int number = 0; number < 600; ++number) {
+        first->add(printOf(number), 1);
+        second->add(printOf(number + 300), 1);
+    }
+    first->addAll(std::move(second));
+    ASSERT_TRUE(first->finish({})); // only the join is left
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(first->countDistinct(CountControl{&cancel, {}}));
+    EXPECT_TRUE(first->countDistinct({}));
+    EXPECT_EQ(first->distinct(), 900);
 }

@@ -1,6 +1,6 @@
 // Kestrune tests — sorted runs of fingerprints: the partition sort at both sides of its
-// counting pass and with keys that all agree, combining equal ones, merging under a limit and
-// the union of several runs.
+// counting pass and with keys that all agree, in place and as a whole run, combining equal ones,
+// merging under a limit and the union of several runs.
 #include "calc/dictionary/fingerprintruns.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +30,24 @@ std::vector<FingerprintEntry> partitionEntries(std::size_t size, int sharedBits,
     return entries;
 }
 
+// Sorted in place and as a whole run (its memory traded with the scratch's, which a larger
+// earlier sort left longer than the run).
 bool sortedAsExpected(std::vector<FingerprintEntry> entries, int sharedBits)
 {
     std::vector<FingerprintEntry> expected = entries;
     std::stable_sort(expected.begin(), expected.end(), fingerprintBefore);
+    const auto same = [&expected](const std::vector<FingerprintEntry> &sorted) {
+        return std::equal(sorted.begin(), sorted.end(), expected.begin(), expected.end(),
+                          [](const FingerprintEntry &left, const FingerprintEntry &right) {
+                              return sameFingerprint(left, right);
+                          });
+    };
+    std::vector<FingerprintEntry> run = entries;
     FingerprintSortScratch scratch;
     sortFingerprints(entries, sharedBits, scratch);
-    return std::equal(entries.begin(), entries.end(), expected.begin(),
-                      [](const FingerprintEntry &left, const FingerprintEntry &right) {
-                          return sameFingerprint(left, right);
-                      });
+    scratch.entries.resize(run.size() + 100);
+    sortFingerprintRun(run, sharedBits, scratch);
+    return same(entries) && same(run);
 }
 
 std::vector<std::pair<quint64, quint64>> keysAndCounts(const std::vector<FingerprintEntry> &run)
@@ -62,7 +70,8 @@ TEST(FingerprintRuns, SortOrdersByKeyThenCheck)
     }
 }
 
-// Every key equal (one digit holds them all) and keys equal but for the check bits.
+// Every key equal (one digit holds them all), keys equal but for the check bits, and a few
+// hundred equal keys among random ones.
 TEST(FingerprintRuns, SortHandlesKeysThatAgree)
 {
     std::vector<FingerprintEntry> sameKey;
@@ -70,6 +79,12 @@ TEST(FingerprintRuns, SortHandlesKeysThatAgree)
         sameKey.push_back(entry(42, (i * 7919) % 65536, 1));
     EXPECT_TRUE(sortedAsExpected(sameKey, 0));
     EXPECT_TRUE(sortedAsExpected(std::vector<FingerprintEntry>(3000, entry(7, 3, 1)), 0));
+    // Random keys with a few hundred that agree among them: the insertion pass gives up
+    // halfway through.
+    std::vector<FingerprintEntry> mixed = partitionEntries(20'000, 0, 5);
+    for (quint64 i = 0; i < 300; ++i)
+        mixed[i * 61] = entry(quint64{1} << 63, (i * 7919) % 65536, 1);
+    EXPECT_TRUE(sortedAsExpected(mixed, 0));
 }
 
 TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsSaturate)
@@ -125,4 +140,17 @@ TEST(FingerprintRuns, UnionCountsEachFingerprintOnce)
     EXPECT_EQ(unionSize(Runs{first, second}, merged), 6u);
     EXPECT_EQ(unionSize(Runs{first, second, third}, merged), 8u);
     EXPECT_EQ(unionSize(Runs{first, {}, first}, merged), 4u);
+}
+
+// Runs whose keys agree are told apart by the check bits, however the two interleave.
+TEST(FingerprintRuns, UnionTellsEqualKeysApartByTheirCheck)
+{
+    const std::vector<FingerprintEntry> left{entry(4, 1, 1), entry(4, 3, 1), entry(6, 0, 1),
+                                             entry(6, 2, 1)};
+    const std::vector<FingerprintEntry> right{entry(4, 0, 1), entry(4, 3, 5), entry(6, 1, 1),
+                                              entry(6, 2, 1), entry(7, 0, 1)};
+    std::vector<FingerprintEntry> merged;
+    using Runs = std::vector<std::span<const FingerprintEntry>>;
+    EXPECT_EQ(unionSize(Runs{left, right}, merged), 7u);
+    EXPECT_EQ(unionSize(Runs{right, left}, merged), 7u);
 }
