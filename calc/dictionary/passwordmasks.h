@@ -80,6 +80,8 @@ class MaskKey {
 public:
     MaskKey() = default; // the empty mask
     explicit MaskKey(std::string_view password);
+    // The key of a mask of up to MaxCodedMaskLength positions, by its number.
+    explicit MaskKey(quint64 code);
     // Only the bytes in use are copied: a whole key is a kilobyte, most keys use eight bytes.
     MaskKey(const MaskKey &other) { *this = other; }
     MaskKey &operator=(const MaskKey &other)
@@ -105,3 +107,5 @@ long double maskKeyspace(std::string_view key);
 // The password without its leading and trailing digits and specials, with A-Z lower-cased;
 // empty when nothing else is left. Written into `buffer`.
 std::string_view baseWord(std::string_view password, std::array<char, MaxListLineBytes> &buffer);
+// The bytes with A-Z lower-cased, written into `buffer`.
+std::string_view lowerCased(std::string_view bytes, std::array<char, MaxListLineBytes> &buffer);
