@@ -71,11 +71,14 @@ constexpr std::array<quint16, 256> makeByteTraits()
 constexpr auto ByteTraits = makeByteTraits();
 
 static_assert(YearCount <= 64, "the years a password names are bits of one word");
-// The bit of the year that four digits spell, or 0.
+// The bit of the year that four digits spell, or 0. Most four digits start with neither 19
+// nor 20, and are passed over at once.
 quint64 yearBit(const char *digits)
 {
-    const int year = (digits[0] - '0') * 1000 + (digits[1] - '0') * 100 + (digits[2] - '0') * 10 +
-                     (digits[3] - '0');
+    const bool nineteen = digits[0] == '1' && digits[1] == '9';
+    if (!nineteen && !(digits[0] == '2' && digits[1] == '0'))
+        return 0;
+    const int year = (nineteen ? 1900 : 2000) + (digits[2] - '0') * 10 + (digits[3] - '0');
     return year >= FirstYear && year <= LastYear ? quint64{1} << (year - FirstYear) : 0;
 }
 
