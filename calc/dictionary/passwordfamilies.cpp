@@ -130,10 +130,13 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
         endDigitRuns[trailing] += count;
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
-    if (trailing >= 2) {
-        const EndingDigits ending = endingDigitsOf(password);
-        for (std::size_t digits = 2; digits <= ending.count; ++digits)
-            endings[digits - 2][ending.values[digits]] += count;
+    // The scan has found the digits at the end: their values need no more tests.
+    std::size_t value = 0;
+    const std::size_t endingDigits = std::min(trailing, MaxEndingDigits);
+    for (std::size_t digits = 1, scale = 1; digits <= endingDigits; ++digits, scale *= 10) {
+        value += static_cast<std::size_t>(password[size - digits] - '0') * scale;
+        if (digits >= 2)
+            endings[digits - 2][value] += count;
     }
 }
 
