@@ -87,7 +87,11 @@ public:
     MaskKey &operator=(const MaskKey &other)
     {
         if (this != &other) {
-            std::memcpy(m_bytes.data(), other.m_bytes.data(), other.m_size);
+            // A copy of a size known here is one move, not a call.
+            if (other.m_size == sizeof(quint64))
+                std::memcpy(m_bytes.data(), other.m_bytes.data(), sizeof(quint64));
+            else
+                std::memcpy(m_bytes.data(), other.m_bytes.data(), other.m_size);
             m_size = other.m_size;
         }
         return *this;
