@@ -12,24 +12,28 @@ namespace {
 constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
                                classBit(ByteClass::Digit) | classBit(ByteClass::Special);
 
-// The last digits of a password, up to MaxEndingDigits of them.
-struct EndingDigits {
-    std::size_t count = 0;
-    std::array<std::size_t, MaxEndingDigits + 1> values{}; // index n: the value of the last n
-};
-
-EndingDigits endingDigitsOf(std::string_view password)
+// The digits at the end of a password, up to MaxEndingDigits of them.
+std::size_t endingDigitsOf(std::string_view password)
 {
-    EndingDigits ending;
     const std::size_t most = std::min(password.size(), MaxEndingDigits);
-    for (std::size_t scale = 1; ending.count < most; scale *= 10) {
-        const auto byte = static_cast<unsigned char>(password[password.size() - 1 - ending.count]);
-        if (byteClassOf(byte) != ByteClass::Digit)
-            break;
-        ending.values[ending.count + 1] = ending.values[ending.count] + (byte - '0') * scale;
-        ++ending.count;
+    std::size_t digits = 0;
+    while (digits < most && byteClassOf(static_cast<unsigned char>(
+                                password[password.size() - 1 - digits])) == ByteClass::Digit)
+        ++digits;
+    return digits;
+}
+
+// Calls visit(n, value) for n = 2 to `digits` (digits the password ends in, at most
+// MaxEndingDigits) with the value of its last n bytes.
+template <typename Visit>
+void forEachEnding(std::string_view password, std::size_t digits, Visit &&visit)
+{
+    std::size_t value = 0;
+    for (std::size_t n = 1, scale = 1; n <= digits; ++n, scale *= 10) {
+        value += static_cast<std::size_t>(password[password.size() - n] - '0') * scale;
+        if (n >= 2)
+            visit(n, value);
     }
-    return ending;
 }
 } // namespace
 
@@ -65,10 +69,23 @@ template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(M
 
 template <typename Count> void FamilyCountsOf<Count>::prefetch(std::string_view password) const
 {
-    const EndingDigits ending = endingDigitsOf(password);
+    prefetchEndings(password, endingDigitsOf(password));
+}
+
+template <typename Count>
+void FamilyCountsOf<Count>::prefetch(std::string_view password, const PasswordScan &scan) const
+{
+    prefetchEndings(password, std::min(scan.digitsAtEnd, MaxEndingDigits));
+}
+
+template <typename Count>
+void FamilyCountsOf<Count>::prefetchEndings(std::string_view password, std::size_t digits) const
+{
     // The hundred counters of two digits stay in the cache.
-    for (std::size_t digits = 3; digits <= ending.count; ++digits)
-        __builtin_prefetch(&endings[digits - 2][ending.values[digits]]);
+    forEachEnding(password, digits, [this](std::size_t n, std::size_t value) {
+        if (n >= 3)
+            __builtin_prefetch(&endings[n - 2][value]);
+    });
 }
 
 template <typename Count> void FamilyCountsOf<Count>::add(std::string_view password, quint64 count)
@@ -131,13 +148,8 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
     // The scan has found the digits at the end: their values need no more tests.
-    std::size_t value = 0;
-    const std::size_t endingDigits = std::min(trailing, MaxEndingDigits);
-    for (std::size_t digits = 1, scale = 1; digits <= endingDigits; ++digits, scale *= 10) {
-        value += static_cast<std::size_t>(password[size - digits] - '0') * scale;
-        if (digits >= 2)
-            endings[digits - 2][value] += count;
-    }
+    forEachEnding(password, std::min(trailing, MaxEndingDigits),
+                  [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
 }
 
 template <typename Count>

@@ -54,9 +54,11 @@ template <typename Count> struct FamilyCountsOf {
     std::vector<std::array<Count, 16>> lengthSets;
 
     FamilyCountsOf();
-    // The counters of the password's last digits are spread over 800 KB and seldom in the
-    // cache: a caller that knows the password a little ahead fetches them meanwhile.
+    // The counters of the password's last digits are spread over 800 KB (200 KB in 16 bits)
+    // and seldom in the cache: a caller that knows the password a little ahead fetches them
+    // meanwhile, with its scan if it has it.
     void prefetch(std::string_view password) const;
+    void prefetch(std::string_view password, const PasswordScan &scan) const;
     void add(std::string_view password, quint64 count);
     // The same, from the password's scan. `count` fits in Count.
     void add(std::string_view password, const PasswordScan &scan, quint64 count);
@@ -65,6 +67,8 @@ template <typename Count> struct FamilyCountsOf {
     void clear();
 
 private:
+    void prefetchEndings(std::string_view password, std::size_t digits) const;
+
     // Each byte's last password, by the number add gave it: a byte counts once a password.
     // One byte each keeps them in four cache lines; the numbers start again after 255.
     std::array<quint8, 256> m_stampOfByte{};
@@ -77,7 +81,10 @@ using FamilyCounts = FamilyCountsOf<quint64>;
 // cache. They are added into the totals before any of them can overflow.
 class FamilyCounter {
 public:
-    void prefetch(std::string_view password) const { m_narrow.prefetch(password); }
+    void prefetch(std::string_view password, const PasswordScan &scan) const
+    {
+        m_narrow.prefetch(password, scan);
+    }
     void add(std::string_view password, const PasswordScan &scan, quint64 count);
     void addAll(const FamilyCounter &other);
     FamilyCounts counts() const;
