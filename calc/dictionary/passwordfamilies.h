@@ -45,9 +45,11 @@ template <typename Count> struct FamilyCountsOf {
     std::array<Count, 10> lastDigit{}; // passwords that end in that digit
     // Index n - 2: passwords whose last n bytes are digits, counted by their value.
     std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
+    std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
+    // Between the two tables by byte: were a counter of withByte a whole number of pages
+    // from one of positions, as without them, the processor would take the two for one.
     std::array<Count, YearCount> years{}; // passwords holding that year as four digits
     std::array<Count, DateNameCount> dates{};
-    std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
     std::array<Count, 256> withByte{}; // passwords holding that byte (specials are shown)
     // Passwords by length (up to MaxListLineBytes) and by the ASCII sets they use (bit 0
     // lower ... bit 3 special): any policy's share is worked out from these.
