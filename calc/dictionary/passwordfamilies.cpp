@@ -81,11 +81,13 @@ void FamilyCountsOf<Count>::prefetch(std::string_view password, const PasswordSc
 template <typename Count>
 void FamilyCountsOf<Count>::prefetchEndings(std::string_view password, std::size_t digits) const
 {
-    // The hundred counters of two digits stay in the cache.
-    forEachEnding(password, digits, [this](std::size_t n, std::size_t value) {
-        if (n >= 3)
-            __builtin_prefetch(&endings[n - 2][value]);
-    });
+    // The hundred counters of two digits stay in the cache. The values are kept first: a
+    // loop that only fetches is dropped by the compiler as doing nothing.
+    std::array<std::size_t, MaxEndingDigits + 1> values{};
+    forEachEnding(password, digits,
+                  [&values](std::size_t n, std::size_t value) { values[n] = value; });
+    for (std::size_t n = 3; n <= digits; ++n)
+        __builtin_prefetch(&endings[n - 2][values[n]]);
 }
 
 template <typename Count> void FamilyCountsOf<Count>::add(std::string_view password, quint64 count)
