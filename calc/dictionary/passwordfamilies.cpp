@@ -35,6 +35,18 @@ void forEachEnding(std::string_view password, std::size_t digits, Visit &&visit)
             visit(n, value);
     }
 }
+// Fetches the counters of the last three to `digits` digits (the hundred of two stay in the
+// cache). Always inlined: the compiler takes a function that only fetches for one without
+// effects, and drops its calls.
+template <typename Endings>
+[[gnu::always_inline]] inline void prefetchEndings(const Endings &endings,
+                                                   std::string_view password, std::size_t digits)
+{
+    forEachEnding(password, digits, [&endings](std::size_t n, std::size_t value) {
+        if (n >= 3)
+            __builtin_prefetch(&endings[n - 2][value]);
+    });
+}
 } // namespace
 
 const std::array<ShapeName, ShapeCount> Shapes{{
@@ -69,25 +81,13 @@ template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(M
 
 template <typename Count> void FamilyCountsOf<Count>::prefetch(std::string_view password) const
 {
-    prefetchEndings(password, endingDigitsOf(password));
+    prefetchEndings(endings, password, endingDigitsOf(password));
 }
 
 template <typename Count>
 void FamilyCountsOf<Count>::prefetch(std::string_view password, const PasswordScan &scan) const
 {
-    prefetchEndings(password, std::min(scan.digitsAtEnd, MaxEndingDigits));
-}
-
-template <typename Count>
-void FamilyCountsOf<Count>::prefetchEndings(std::string_view password, std::size_t digits) const
-{
-    // The hundred counters of two digits stay in the cache. The values are kept first: a
-    // loop that only fetches is dropped by the compiler as doing nothing.
-    std::array<std::size_t, MaxEndingDigits + 1> values{};
-    forEachEnding(password, digits,
-                  [&values](std::size_t n, std::size_t value) { values[n] = value; });
-    for (std::size_t n = 3; n <= digits; ++n)
-        __builtin_prefetch(&endings[n - 2][values[n]]);
+    prefetchEndings(endings, password, std::min(scan.digitsAtEnd, MaxEndingDigits));
 }
 
 template <typename Count> void FamilyCountsOf<Count>::add(std::string_view password, quint64 count)

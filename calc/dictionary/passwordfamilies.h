@@ -69,8 +69,6 @@ template <typename Count> struct FamilyCountsOf {
     void clear();
 
 private:
-    void prefetchEndings(std::string_view password, std::size_t digits) const;
-
     // Each byte's last password, by the number add gave it: a byte counts once a password.
     // One byte each keeps them in four cache lines; the numbers start again after 255.
     std::array<quint8, 256> m_stampOfByte{};
