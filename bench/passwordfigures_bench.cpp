@@ -1,7 +1,7 @@
 // Kestrune benchmark — the figures each password of a list adds on its own (shape, endings,
 // years, date names, positions, bytes, length by sets) and its mask and base word, apart and
-// from one scan, per
-// password on one core, over a list of 14 344 391 distinct passwords held in memory:
+// from one scan, per password on one core, over a list of 14 344 391 distinct passwords held
+// in memory:
 // KESTRUNE_BENCH_DISTINCT, or bench/make_distinct_list.py's list in the temporary folder
 // (made once, as bench/dictionary_anchor.sh makes it). Counter: ns_per_password.
 #include "calc/dictionary/passwordfamilies.h"

@@ -205,6 +205,7 @@ template void FamilyCounts::addAll(const FamilyCountsOf<quint16> &other);
 void FamilyCounter::add(std::string_view password, const PasswordScan &scan, quint64 count)
 {
     constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
+    // A count the narrow counters cannot hold goes to the totals at once.
     if (count > Largest) {
         m_totals.add(password, scan, count);
         return;
