@@ -1,10 +1,12 @@
 // Kestrune benchmark — the figures each password of a list adds on its own (shape, endings,
-// years, date names, positions, bytes, length by sets) and its mask and base word, per
-// password on one core, over a list of 14 344 391 distinct passwords held in memory:
+// years, date names, positions, bytes, length by sets) and its mask and base word, apart and
+// from one scan, per password on one core, over a list of 14 344 391 distinct passwords held
+// in memory:
 // KESTRUNE_BENCH_DISTINCT, or bench/make_distinct_list.py's list in the temporary folder
 // (made once, as bench/dictionary_anchor.sh makes it). Counter: ns_per_password.
 #include "calc/dictionary/passwordfamilies.h"
 #include "calc/dictionary/passwordmasks.h"
+#include "calc/dictionary/passwordscan.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,24 @@ void BM_MaskAndBaseWord(benchmark::State &state)
     });
 }
 BENCHMARK(BM_MaskAndBaseWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// All of the above as a list's tally counts it: one scan of the bytes, then the families in
+// narrow counters, the mask and the base word from the scan.
+void BM_ScannedFigures(benchmark::State &state)
+{
+    const auto counter = std::make_unique<FamilyCounter>();
+    const auto key = std::make_unique<MaskKey>();
+    std::array<char, MaxListLineBytes> buffer;
+    timePerPassword(state, [&](std::string_view password) {
+        const PasswordScan scan = scanPassword(password);
+        counter->add(password, scan, 1);
+        *key = maskKeyOf(password, scan);
+        benchmark::DoNotOptimize(key->bytes().data());
+        benchmark::DoNotOptimize(baseWordOf(password, scan, buffer).size());
+    });
+    benchmark::DoNotOptimize(counter->counts().shapes);
+}
+BENCHMARK(BM_ScannedFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();

@@ -18,7 +18,7 @@ constexpr std::size_t LongestSpelling =
         DateSpellings.begin(), DateSpellings.end(),
         [](const DateSpelling &a, const DateSpelling &b) { return a.text.size() < b.text.size(); })
         ->text.size();
-static_assert(ShortestSpelling >= 2, "a spelling starts with a pair of bytes");
+static_assert(ShortestSpelling >= 3, "a spelling starts with a pair of bytes and goes on");
 
 // A-Z and the Cyrillic capitals (in UTF-8) to lower case, in place; no byte count changes.
 // A byte that starts no capital is read on its own, so the text folds the same from any
@@ -50,6 +50,18 @@ std::size_t pairAt(const char *bytes)
            static_cast<unsigned char>(bytes[1]);
 }
 
+// The bytes that may stand for a spelling's third byte, which starts a letter: A-Z in either
+// case, and both first bytes of a Cyrillic letter (its capital may start with the other).
+std::vector<unsigned char> anyCaseOf(char third)
+{
+    const auto byte = static_cast<unsigned char>(third);
+    if (byte >= 'a' && byte <= 'z')
+        return {byte, static_cast<unsigned char>(byte - ('a' - 'A'))};
+    if (byte == 0xD0 || byte == 0xD1)
+        return {0xD0, 0xD1};
+    return {byte};
+}
+
 // The spellings grouped by their first two bytes, and for every pair of bytes in any letter
 // case the group it starts: a password is searched with one look-up per byte, and only
 // where a spelling may start is the text lower-cased and compared.
@@ -76,6 +88,13 @@ public:
             m_longest.back() = std::max(m_longest.back(), DateSpellings[order[i]].text.size());
         }
         m_groupStarts.push_back(m_spellings.size());
+        m_thirdBytes.resize(m_groupStarts.size());
+        for (std::size_t group = 1; group + 1 < m_groupStarts.size(); ++group) {
+            for (std::size_t i = m_groupStarts[group]; i < m_groupStarts[group + 1]; ++i) {
+                for (const unsigned char byte : anyCaseOf(DateSpellings[m_spellings[i]].text[2]))
+                    m_thirdBytes[group][byte / 64] |= quint64{1} << (byte % 64);
+            }
+        }
         for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
             std::array<char, 2> folded{static_cast<char>(pair >> 8), static_cast<char>(pair)};
             foldCase(folded.data(), folded.size());
@@ -85,6 +104,13 @@ public:
 
     // 0 when no spelling starts with the two bytes.
     quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
+
+    // False when no spelling of the group goes on with this third byte, in any case.
+    bool mayContinue(quint8 group, char third) const
+    {
+        const auto byte = static_cast<unsigned char>(third);
+        return (m_thirdBytes[group][byte / 64] >> (byte % 64) & 1U) != 0;
+    }
 
     // The longest spelling of the group, in bytes.
     std::size_t longest(quint8 group) const { return m_longest[group]; }
@@ -97,9 +123,10 @@ public:
 
 private:
     std::array<quint8, 65536> m_groupOf{};
-    std::vector<quint8> m_spellings;        // rows of DateSpellings, group after group
-    std::vector<std::size_t> m_groupStarts; // group g is m_spellings[m_groupStarts[g]...]
-    std::vector<std::size_t> m_longest;     // by group
+    std::vector<quint8> m_spellings;                  // rows of DateSpellings, group after group
+    std::vector<std::size_t> m_groupStarts;           // group g is m_spellings[m_groupStarts[g]...]
+    std::vector<std::size_t> m_longest;               // by group
+    std::vector<std::array<quint64, 4>> m_thirdBytes; // by group, one bit per byte value
 };
 
 const SpellingStarts &spellingStarts()
@@ -125,7 +152,8 @@ quint32 namedDates(std::string_view password)
     quint32 dates = 0;
     for (std::size_t start = 0; start + ShortestSpelling <= password.size(); ++start) {
         const quint8 group = starts.groupAt(password.data() + start);
-        if (group == 0)
+        // Most pairs that start a spelling go on with a third byte none of them has.
+        if (group == 0 || !starts.mayContinue(group, password[start + 2]))
             continue;
         std::array<char, LongestSpelling> window;
         // Only as much as the group's spellings can cover is lower-cased.

@@ -2,141 +2,50 @@
 #include "calc/dictionary/passwordfamilies.h"
 
 #include "calc/dictionary/passwordmasks.h"
+#include "calc/dictionary/passwordscan.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace {
-// Runs of one kind, as a password's shape is read; 0 stands for bytes of no run.
-enum class Run : quint8 { String = 1, Digit, Special };
-constexpr unsigned RunBits = 2;
-constexpr std::size_t MostRuns = 3;
-
-struct ShapePattern {
-    std::array<Run, MostRuns> runs;
-    std::size_t length;
-};
-// In the order of Shapes; "other" has no pattern.
-constexpr std::array<ShapePattern, ShapeCount - 1> ShapePatterns{{
-    {{Run::String, Run::Digit}, 2},
-    {{Run::String}, 1},
-    {{Run::Digit, Run::String}, 2},
-    {{Run::String, Run::Digit, Run::String}, 3},
-    {{Run::Digit}, 1},
-    {{Run::Digit, Run::String, Run::Digit}, 3},
-    {{Run::String, Run::Special, Run::Digit}, 3},
-    {{Run::String, Run::Special, Run::String}, 3},
-    {{Run::String, Run::Special}, 2},
-    {{Run::Special, Run::String}, 2},
-    {{Run::Special, Run::String, Run::Special}, 3},
-    {{Run::Special}, 1},
-}};
-
-// Up to three runs as one number, RunBits a run, the last run lowest: the shape is then one
-// look-up instead of a search of the patterns.
-constexpr std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> makeShapeOfRuns()
-{
-    std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> shapes{};
-    shapes.fill(ShapeCount - 1);
-    for (std::size_t index = 0; index < ShapePatterns.size(); ++index) {
-        std::size_t code = 0;
-        for (std::size_t run = 0; run < ShapePatterns[index].length; ++run)
-            code = code << RunBits | static_cast<std::size_t>(ShapePatterns[index].runs[run]);
-        shapes[code] = static_cast<quint8>(index);
-    }
-    return shapes;
-}
-constexpr auto ShapeOfRuns = makeShapeOfRuns();
-
-// What the figures read of a byte, in one look-up: its class's ClassSet bit, and its run
-// above the five class bits.
-constexpr unsigned RunShift = 5;
-constexpr ClassSet ClassBits = (1U << RunShift) - 1;
 constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
                                classBit(ByteClass::Digit) | classBit(ByteClass::Special);
-constexpr ClassSet Letters = classBit(ByteClass::Lower) | classBit(ByteClass::Upper);
 
-constexpr std::array<quint8, 256> makeByteTraits()
+// The digits at the end of a password, up to MaxEndingDigits of them.
+std::size_t endingDigitsOf(std::string_view password)
 {
-    constexpr std::array<Run, ByteClassCount> RunOfClass{Run::String, Run::String, Run::Digit,
-                                                         Run::Special, Run{}};
-    std::array<quint8, 256> traits{};
-    for (std::size_t byte = 0; byte < traits.size(); ++byte) {
-        const ByteClass byteClass = byteClassOf(static_cast<unsigned char>(byte));
-        const auto run = static_cast<unsigned>(RunOfClass[static_cast<std::size_t>(byteClass)]);
-        traits[byte] = static_cast<quint8>(classBit(byteClass) | run << RunShift);
-    }
-    return traits;
-}
-constexpr auto ByteTraits = makeByteTraits();
-
-static_assert(YearCount <= 64, "the years a password names are bits of one word");
-// The bit of the year that four digits spell, or 0.
-quint64 yearBit(const char *digits)
-{
-    const int year = (digits[0] - '0') * 1000 + (digits[1] - '0') * 100 + (digits[2] - '0') * 10 +
-                     (digits[3] - '0');
-    return year >= FirstYear && year <= LastYear ? quint64{1} << (year - FirstYear) : 0;
-}
-
-// What one pass over a password's bytes finds.
-struct ByteScan {
-    ClassSet sets = 0; // the classes of its bytes
-    // The kinds of its runs, RunBits each, the last run lowest: a shape's number while it
-    // has no more than MostRuns runs (earlier ones shift out of longer passwords).
-    quint64 runCode = 0;
-    std::size_t runs = 0; // how many runs
-    std::size_t digitsAtEnd = 0;
-    quint64 years = 0; // bit (year - FirstYear) of each year it names
-};
-
-// Reads each byte once, and hands it with its position to perByte.
-template <typename PerByte> ByteScan scanBytes(std::string_view password, PerByte &&perByte)
-{
-    ByteScan scan;
-    unsigned previous = ~0U;
-    for (std::size_t i = 0; i < password.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(password[i]);
-        const unsigned traits = ByteTraits[byte];
-        const unsigned run = traits >> RunShift;
-        scan.sets |= static_cast<ClassSet>(traits);
-        const bool begins = run != previous;
-        scan.runCode = begins ? scan.runCode << RunBits | run : scan.runCode;
-        scan.runs += begins;
-        previous = run;
-        scan.digitsAtEnd = run == static_cast<unsigned>(Run::Digit) ? scan.digitsAtEnd + 1 : 0;
-        if (scan.digitsAtEnd >= 4)
-            scan.years |= yearBit(password.data() + i - 3);
-        perByte(i, byte);
-    }
-    scan.sets &= ClassBits;
-    return scan;
-}
-
-// The last digits of a password, up to MaxEndingDigits of them.
-struct EndingDigits {
-    std::size_t count = 0;
-    std::array<std::size_t, MaxEndingDigits + 1> values{}; // index n: the value of the last n
-};
-
-EndingDigits endingDigitsOf(std::string_view password)
-{
-    EndingDigits ending;
     const std::size_t most = std::min(password.size(), MaxEndingDigits);
-    for (std::size_t scale = 1; ending.count < most; scale *= 10) {
-        const auto byte = static_cast<unsigned char>(password[password.size() - 1 - ending.count]);
-        if (byteClassOf(byte) != ByteClass::Digit)
-            break;
-        ending.values[ending.count + 1] = ending.values[ending.count] + (byte - '0') * scale;
-        ++ending.count;
-    }
-    return ending;
+    std::size_t digits = 0;
+    while (digits < most && byteClassOf(static_cast<unsigned char>(
+                                password[password.size() - 1 - digits])) == ByteClass::Digit)
+        ++digits;
+    return digits;
 }
 
-std::size_t shapeOf(const ByteScan &scan)
+// Calls visit(n, value) for n = 2 to `digits` (digits the password ends in, at most
+// MaxEndingDigits) with the value of its last n bytes.
+template <typename Visit>
+void forEachEnding(std::string_view password, std::size_t digits, Visit &&visit)
 {
-    if ((scan.sets & classBit(ByteClass::Other)) != 0 || scan.runs > MostRuns)
-        return ShapeCount - 1;
-    return ShapeOfRuns[scan.runCode];
+    std::size_t value = 0;
+    for (std::size_t n = 1, scale = 1; n <= digits; ++n, scale *= 10) {
+        value += static_cast<std::size_t>(password[password.size() - n] - '0') * scale;
+        if (n >= 2)
+            visit(n, value);
+    }
+}
+// Fetches the counters of the last three to `digits` digits (the hundred of two stay in the
+// cache). Always inlined: the compiler takes a function that only fetches for one without
+// effects, and drops its calls.
+template <typename Endings>
+[[gnu::always_inline]] inline void prefetchEndings(const Endings &endings,
+                                                   std::string_view password, std::size_t digits)
+{
+    forEachEnding(password, digits, [&endings](std::size_t n, std::size_t value) {
+        if (n >= 3)
+            __builtin_prefetch(&endings[n - 2][value]);
+    });
 }
 } // namespace
 
@@ -158,61 +67,80 @@ const std::array<ShapeName, ShapeCount> Shapes{{
 
 std::size_t shapeIndex(std::string_view password)
 {
-    return shapeOf(scanBytes(password, [](std::size_t, unsigned char) {}));
+    return scanPassword(password).shape;
 }
 
-FamilyCounts::FamilyCounts() : lengthSets(MaxListLineBytes + 1)
+template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(MaxListLineBytes + 1)
 {
     std::size_t size = 100;
-    for (std::vector<quint64> &ending : endings) {
+    for (std::vector<Count> &ending : endings) {
         ending.assign(size, 0);
         size *= 10;
     }
 }
 
-void FamilyCounts::prefetch(std::string_view password) const
+template <typename Count> void FamilyCountsOf<Count>::prefetch(std::string_view password) const
 {
-    const EndingDigits ending = endingDigitsOf(password);
-    // The hundred counters of two digits stay in the cache.
-    for (std::size_t digits = 3; digits <= ending.count; ++digits)
-        __builtin_prefetch(&endings[digits - 2][ending.values[digits]]);
+    prefetchEndings(endings, password, endingDigitsOf(password));
 }
 
-void FamilyCounts::add(std::string_view password, quint64 count)
+template <typename Count>
+void FamilyCountsOf<Count>::prefetch(std::string_view password, const PasswordScan &scan) const
+{
+    prefetchEndings(endings, password, std::min(scan.digitsAtEnd, MaxEndingDigits));
+}
+
+template <typename Count> void FamilyCountsOf<Count>::add(std::string_view password, quint64 count)
+{
+    add(password, scanPassword(password), count);
+}
+
+template <typename Count>
+void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &scan,
+                                quint64 wideCount)
 {
     const std::size_t size = password.size();
     if (size == 0)
         return;
-    const EndingDigits ending = endingDigitsOf(password);
+    const auto count = static_cast<Count>(wideCount);
     // Each byte value counts once a password: the bytes counted for this one carry its stamp.
     if (++m_stamp == 0) {
         m_stampOfByte.fill(0);
         m_stamp = 1;
     }
     const quint8 stamp = m_stamp;
-    const ByteScan scan = scanBytes(password, [&](std::size_t i, unsigned char byte) {
-        if (i < CountedPositions)
-            positions[i][byte] += count;
-        // The count, or nothing for a byte counted already: a mask, as a branch here
-        // mispredicts on every repeated byte.
-        withByte[byte] += count & (quint64{0} - (m_stampOfByte[byte] != stamp ? 1U : 0U));
+    // The count, or nothing for a byte counted already: a mask, as a branch here
+    // mispredicts on every repeated byte.
+    const auto countOnce = [&](unsigned char byte) {
+        withByte[byte] += static_cast<Count>(count & (Count{0} - (m_stampOfByte[byte] != stamp)));
         m_stampOfByte[byte] = stamp;
-    });
-    shapes[shapeOf(scan)] += count;
+    };
+    const std::size_t positioned = std::min(size, CountedPositions);
+    for (std::size_t i = 0; i < positioned; ++i) {
+        const auto byte = static_cast<unsigned char>(password[i]);
+        positions[i][byte] += count;
+        countOnce(byte);
+    }
+    for (std::size_t i = positioned; i < size; ++i)
+        countOnce(static_cast<unsigned char>(password[i]));
+    shapes[scan.shape] += count;
     lengthSets[size][scan.sets & AsciiSets] += count;
 
     if (byteClassOf(static_cast<unsigned char>(password.front())) == ByteClass::Upper) {
         const ByteClass last = byteClassOf(static_cast<unsigned char>(password.back()));
-        capitalThenDigit += last == ByteClass::Digit ? count : 0;
-        capitalThenSpecial += last == ByteClass::Special ? count : 0;
+        capitalThenDigit += last == ByteClass::Digit ? count : Count{0};
+        capitalThenSpecial += last == ByteClass::Special ? count : Count{0};
     }
 
     for (quint64 named = scan.years; named != 0; named &= named - 1)
         years[static_cast<std::size_t>(std::countr_zero(named))] += count;
 
-    // Names are spelled in letters: Latin, or Cyrillic outside ASCII.
-    if ((scan.sets & (Letters | classBit(ByteClass::Other))) != 0) {
-        for (quint32 named = namedDates(password); named != 0; named &= named - 1)
+    // Names are spelled in letters, Latin or Cyrillic (outside ASCII): all of them lie in
+    // the base word, which only leaves out digits and specials at the ends.
+    if (scan.baseLast > scan.baseFirst) {
+        const std::string_view word =
+            password.substr(scan.baseFirst, scan.baseLast - scan.baseFirst);
+        for (quint32 named = namedDates(word); named != 0; named &= named - 1)
             dates[static_cast<std::size_t>(std::countr_zero(named))] += count;
     }
 
@@ -221,11 +149,14 @@ void FamilyCounts::add(std::string_view password, quint64 count)
         endDigitRuns[trailing] += count;
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
-    for (std::size_t digits = 2; digits <= ending.count; ++digits)
-        endings[digits - 2][ending.values[digits]] += count;
+    // The scan has found the digits at the end: their values need no more tests.
+    forEachEnding(password, std::min(trailing, MaxEndingDigits),
+                  [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
 }
 
-void FamilyCounts::addAll(const FamilyCounts &other)
+template <typename Count>
+template <typename Other>
+void FamilyCountsOf<Count>::addAll(const FamilyCountsOf<Other> &other)
 {
     const auto addArray = [](auto &into, const auto &from) {
         for (std::size_t i = 0; i < into.size(); ++i)
@@ -245,4 +176,62 @@ void FamilyCounts::addAll(const FamilyCounts &other)
     addArray(withByte, other.withByte);
     for (std::size_t i = 0; i < lengthSets.size(); ++i)
         addArray(lengthSets[i], other.lengthSets[i]);
+}
+
+template <typename Count> void FamilyCountsOf<Count>::clear()
+{
+    const auto zero = [](auto &counters) { std::fill(counters.begin(), counters.end(), Count{0}); };
+    zero(shapes);
+    capitalThenDigit = 0;
+    capitalThenSpecial = 0;
+    zero(endDigitRuns);
+    zero(lastDigit);
+    for (std::vector<Count> &ending : endings)
+        zero(ending);
+    zero(years);
+    zero(dates);
+    for (std::array<Count, 256> &position : positions)
+        zero(position);
+    zero(withByte);
+    for (std::array<Count, 16> &sets : lengthSets)
+        zero(sets);
+}
+
+template struct FamilyCountsOf<quint64>;
+template struct FamilyCountsOf<quint16>;
+template void FamilyCounts::addAll(const FamilyCountsOf<quint64> &other);
+template void FamilyCounts::addAll(const FamilyCountsOf<quint16> &other);
+
+void FamilyCounter::add(std::string_view password, const PasswordScan &scan, quint64 count)
+{
+    constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
+    // A count the narrow counters cannot hold goes to the totals at once.
+    if (count > Largest) {
+        m_totals.add(password, scan, count);
+        return;
+    }
+    if (m_narrowSum + count > Largest)
+        fold();
+    m_narrow.add(password, scan, count);
+    m_narrowSum += count;
+}
+
+void FamilyCounter::addAll(const FamilyCounter &other)
+{
+    m_totals.addAll(other.m_totals);
+    m_totals.addAll(other.m_narrow);
+}
+
+FamilyCounts FamilyCounter::counts() const
+{
+    FamilyCounts counts = m_totals;
+    counts.addAll(m_narrow);
+    return counts;
+}
+
+void FamilyCounter::fold()
+{
+    m_totals.addAll(m_narrow);
+    m_narrow.clear();
+    m_narrowSum = 0;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+struct PasswordScan;
+
 // The shape of a password: its runs of letters ("string"), digits and specials, in order.
 // Bytes outside ASCII make the shape "other", as does any other sequence of runs.
 struct ShapeName {
@@ -32,33 +34,67 @@ inline constexpr std::size_t MaxEndingDigits = 5;
 // Characters are counted at positions 1 to this.
 inline constexpr std::size_t CountedPositions = 16;
 
-struct FamilyCounts {
-    std::array<quint64, ShapeCount> shapes{};
-    quint64 capitalThenDigit = 0;   // first an upper-case letter, last a digit
-    quint64 capitalThenSpecial = 0; // first an upper-case letter, last a special
+// The counters in any unsigned type: FamilyCounts holds the totals, FamilyCounter its
+// narrow counters between two foldings into them.
+template <typename Count> struct FamilyCountsOf {
+    std::array<Count, ShapeCount> shapes{};
+    Count capitalThenDigit = 0;   // first an upper-case letter, last a digit
+    Count capitalThenSpecial = 0; // first an upper-case letter, last a special
     // Index n (1 to 3): exactly n digits at the end, after a byte that is not a digit.
-    std::array<quint64, 4> endDigitRuns{};
-    std::array<quint64, 10> lastDigit{}; // passwords that end in that digit
+    std::array<Count, 4> endDigitRuns{};
+    std::array<Count, 10> lastDigit{}; // passwords that end in that digit
     // Index n - 2: passwords whose last n bytes are digits, counted by their value.
-    std::array<std::vector<quint64>, MaxEndingDigits - 1> endings;
-    std::array<quint64, YearCount> years{}; // passwords holding that year as four digits
-    std::array<quint64, DateNameCount> dates{};
-    std::array<std::array<quint64, 256>, CountedPositions> positions{}; // by byte value
-    std::array<quint64, 256> withByte{}; // passwords holding that byte (specials are shown)
+    std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
+    std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
+    // Between the two tables by byte: were a counter of withByte a whole number of pages
+    // from one of positions, as without them, the processor would take the two for one.
+    std::array<Count, YearCount> years{}; // passwords holding that year as four digits
+    std::array<Count, DateNameCount> dates{};
+    std::array<Count, 256> withByte{}; // passwords holding that byte (specials are shown)
     // Passwords by length (up to MaxListLineBytes) and by the ASCII sets they use (bit 0
     // lower ... bit 3 special): any policy's share is worked out from these.
-    std::vector<std::array<quint64, 16>> lengthSets;
+    std::vector<std::array<Count, 16>> lengthSets;
 
-    FamilyCounts();
-    // The counters of the password's last digits are spread over 800 KB and seldom in the
-    // cache: a caller that knows the password a little ahead fetches them meanwhile.
+    FamilyCountsOf();
+    // The counters of the password's last digits are spread over 800 KB (200 KB in 16 bits)
+    // and seldom in the cache: a caller that knows the password a little ahead fetches them
+    // meanwhile, with its scan if it has it.
     void prefetch(std::string_view password) const;
+    void prefetch(std::string_view password, const PasswordScan &scan) const;
     void add(std::string_view password, quint64 count);
-    void addAll(const FamilyCounts &other);
+    // The same, from the password's scan. `count` fits in Count.
+    void add(std::string_view password, const PasswordScan &scan, quint64 count);
+    template <typename Other> void addAll(const FamilyCountsOf<Other> &other);
+    // Every counter back to 0.
+    void clear();
 
 private:
     // Each byte's last password, by the number add gave it: a byte counts once a password.
     // One byte each keeps them in four cache lines; the numbers start again after 255.
     std::array<quint8, 256> m_stampOfByte{};
     quint8 m_stamp = 0;
+};
+using FamilyCounts = FamilyCountsOf<quint64>;
+
+// Counts the families of many passwords in 16-bit counters, a quarter of the size of the
+// totals: the few hundred kilobytes a password's counters are spread over then stay in the
+// cache. They are added into the totals before any of them can overflow.
+class FamilyCounter {
+public:
+    void prefetch(std::string_view password, const PasswordScan &scan) const
+    {
+        m_narrow.prefetch(password, scan);
+    }
+    void add(std::string_view password, const PasswordScan &scan, quint64 count);
+    void addAll(const FamilyCounter &other);
+    FamilyCounts counts() const;
+
+private:
+    using NarrowCount = quint16;
+    void fold();
+
+    FamilyCounts m_totals;
+    FamilyCountsOf<NarrowCount> m_narrow;
+    // The sum of the counts in m_narrow since it was last folded: no counter there is larger.
+    quint64 m_narrowSum = 0;
 };

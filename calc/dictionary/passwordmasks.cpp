@@ -112,6 +112,12 @@ MaskKey::MaskKey(std::string_view password)
     m_size = password.size();
 }
 
+MaskKey::MaskKey(quint64 code)
+{
+    std::memcpy(m_bytes.data(), &code, sizeof code);
+    m_size = CodedMaskBytes;
+}
+
 QString maskText(std::string_view key)
 {
     QString text;
@@ -143,7 +149,12 @@ std::string_view baseWord(std::string_view password, std::array<char, MaxListLin
         ++first;
     while (last > first && stripped(last - 1))
         --last;
-    for (std::size_t i = first; i < last; ++i)
-        buffer[i - first] = AsciiLower[static_cast<unsigned char>(password[i])];
-    return {buffer.data(), last - first};
+    return lowerCased(password.substr(first, last - first), buffer);
+}
+
+std::string_view lowerCased(std::string_view bytes, std::array<char, MaxListLineBytes> &buffer)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        buffer[i] = AsciiLower[static_cast<unsigned char>(bytes[i])];
+    return {buffer.data(), bytes.size()};
 }

@@ -80,12 +80,18 @@ class MaskKey {
 public:
     MaskKey() = default; // the empty mask
     explicit MaskKey(std::string_view password);
+    // The key of a mask of up to MaxCodedMaskLength positions, by its number.
+    explicit MaskKey(quint64 code);
     // Only the bytes in use are copied: a whole key is a kilobyte, most keys use eight bytes.
     MaskKey(const MaskKey &other) { *this = other; }
     MaskKey &operator=(const MaskKey &other)
     {
         if (this != &other) {
-            std::memcpy(m_bytes.data(), other.m_bytes.data(), other.m_size);
+            // A copy of a size known here is one move, not a call.
+            if (other.m_size == sizeof(quint64))
+                std::memcpy(m_bytes.data(), other.m_bytes.data(), sizeof(quint64));
+            else
+                std::memcpy(m_bytes.data(), other.m_bytes.data(), other.m_size);
             m_size = other.m_size;
         }
         return *this;
@@ -105,3 +111,5 @@ long double maskKeyspace(std::string_view key);
 // The password without its leading and trailing digits and specials, with A-Z lower-cased;
 // empty when nothing else is left. Written into `buffer`.
 std::string_view baseWord(std::string_view password, std::array<char, MaxListLineBytes> &buffer);
+// The bytes with A-Z lower-cased, written into `buffer`.
+std::string_view lowerCased(std::string_view bytes, std::array<char, MaxListLineBytes> &buffer);
