@@ -212,7 +212,7 @@ void DictionaryTally::queue(const ListLine &line)
                 m_baseWords.prefetch(slot.figures.basePrint.key);
                 m_baseWordPrints->prefetch(slot.figures.basePrint);
             }
-            m_families.prefetch(line.password);
+            m_families.prefetch(line.password, slot.figures.scan);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
@@ -253,16 +253,14 @@ bool DictionaryTally::passesFilters(std::string_view password) const
 
 void DictionaryTally::Figures::prepare(std::string_view password, const Fingerprint &passwordPrint)
 {
-    ClassSet sets = 0;
-    for (const char byte : password)
-        sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
-    classIndex = charsetClassIndex(sets);
-    mask.emplace(password);
+    scan = scanPassword(password);
+    classIndex = charsetClassIndex(scan.sets);
+    mask.emplace(maskKeyOf(password, scan));
     maskPrint = FingerprintCounter::fingerprintOf(mask->bytes());
-    base = baseWord(password, baseBytes);
+    base = baseWordOf(password, scan, baseBytes);
     // Lower-case letters alone are their own base word, whose fingerprint is known; an empty
     // base word is not counted.
-    if (sets == classBit(ByteClass::Lower))
+    if (scan.sets == classBit(ByteClass::Lower))
         basePrint = passwordPrint;
     else
         basePrint = base.empty() ? Fingerprint{} : FingerprintCounter::fingerprintOf(base);
@@ -288,7 +286,7 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
 {
     m_lengths[password.size()] += count;
     m_classes[figures.classIndex] += count;
-    m_families.add(password, count);
+    m_families.add(password, figures.scan, count);
     m_masks.add(figures.mask->bytes(), figures.maskPrint.key, count);
     m_maskPrints->add(figures.maskPrint, count);
     if (!figures.base.empty()) {
@@ -376,7 +374,7 @@ std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
     for (std::size_t length = 0; length < longest; ++length)
         report.lengthTotal += length * m_lengths[length];
     report.classCounts = m_classes;
-    report.families = m_families;
+    report.families = m_families.counts();
     report.filteredOut = m_filteredOut;
     report.filtered = m_lengthFilter || m_classFilter;
 

@@ -5,6 +5,7 @@
 #include "calc/dictionary/dictionary.h"
 #include "calc/dictionary/fingerprintcounter.h"
 #include "calc/dictionary/passwordlines.h"
+#include "calc/dictionary/passwordscan.h"
 
 #include <array>
 #include <memory>
@@ -43,6 +44,7 @@ private:
     struct Figures {
         void prepare(std::string_view password, const Fingerprint &passwordPrint);
 
+        PasswordScan scan;
         std::size_t classIndex = 0;
         std::optional<MaskKey> mask; // made in place: assigning one copies it with memcpy
         Fingerprint maskPrint;
@@ -84,7 +86,7 @@ private:
     std::unique_ptr<FingerprintCounter> m_maskPrints;
     std::optional<LengthRange> m_lengthFilter;
     std::optional<std::size_t> m_classFilter;
-    FamilyCounts m_families;
+    FamilyCounter m_families;
     bool m_figuresPerLine = false;
     quint64 m_filteredOut = 0;
     quint64 m_passwordCount = 0;
