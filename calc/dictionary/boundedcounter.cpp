@@ -10,8 +10,32 @@
 namespace {
 constexpr std::size_t ArenaBlockBytes = 256 * 1024;
 constexpr std::size_t FirstCapacity = 1024;
+// Counts below this are tallied to find the median; larger ones are sorted.
+constexpr quint64 SmallCounts = 64;
 
+using bytehash::load32;
 using bytehash::load64;
+
+// Into zeroed bytes with at most two overlapping words, rather than a call to copy a few.
+void copyShortKey(char *to, std::string_view key)
+{
+    const char *from = key.data();
+    const std::size_t size = key.size();
+    if (size >= 8) {
+        const quint64 head = load64(from);
+        const quint64 tail = load64(from + size - 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        const auto head = static_cast<quint32>(load32(from));
+        const auto tail = static_cast<quint32>(load32(from + size - 4));
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
 
 template <std::size_t Size>
 bool sameInlineKey(const std::array<char, Size> &left, const std::array<char, Size> &right)
@@ -35,6 +59,8 @@ const char *BoundedCounter::Arena::store(std::string_view key)
         m_blockBytes = std::max(ArenaBlockBytes, key.size());
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockBytes));
         m_free = m_blockBytes;
+        if (m_blocks.size() == 1)
+            m_firstBlockBytes = m_blockBytes;
     }
     char *place = m_blocks.back().get() + (m_blockBytes - m_free);
     std::memcpy(place, key.data(), key.size());
@@ -43,7 +69,19 @@ const char *BoundedCounter::Arena::store(std::string_view key)
     return place;
 }
 
-BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
+void BoundedCounter::Arena::reset()
+{
+    if (m_blocks.size() > 1)
+        m_blocks.resize(1);
+    m_blockBytes = m_blocks.empty() ? 0 : m_firstBlockBytes;
+    m_free = m_blockBytes;
+    m_bytes = 0;
+}
+
+BoundedCounter::BoundedCounter(Limits limits)
+    : m_limits(limits), m_marks(FirstCapacity), m_buckets(FirstCapacity)
+{
+}
 
 quint64 BoundedCounter::hashOf(std::string_view key)
 {
@@ -61,21 +99,28 @@ std::string_view BoundedCounter::keyOf(const Bucket &bucket)
 
 std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
 {
+    const quint16 mark = markOf(hash);
     const auto tag = static_cast<quint32>(hash);
-    // Short keys are compared as their zero-padded bytes, two words at a time.
-    std::array<char, InlineBytes> padded{};
-    const bool inlined = key.size() <= InlineBytes;
-    if (inlined && !key.empty())
-        std::memcpy(padded.data(), key.data(), key.size());
     const std::size_t mask = m_buckets.size() - 1;
     for (std::size_t index = bucketIndex(hash);; index = (index + 1) & mask) {
-        const Bucket &bucket = m_buckets[index];
-        if (bucket.count == 0)
+        const quint16 seen = m_marks[index];
+        if (seen == 0)
             return index;
+        if (seen != mark)
+            continue;
+        const Bucket &bucket = m_buckets[index];
         if (bucket.tag != tag || bucket.length != key.size())
             continue;
-        if (inlined ? sameInlineKey(bucket.key, padded)
-                    : std::memcmp(keyOf(bucket).data(), key.data(), key.size()) == 0)
+        if (key.size() > InlineBytes) {
+            if (std::memcmp(keyOf(bucket).data(), key.data(), key.size()) == 0)
+                return index;
+            continue;
+        }
+        // Short keys are compared as their zero-padded bytes, two words at a time.
+        std::array<char, InlineBytes> padded{};
+        if (!key.empty())
+            std::memcpy(padded.data(), key.data(), key.size());
+        if (sameInlineKey(bucket.key, padded))
             return index;
     }
 }
@@ -85,8 +130,10 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
     if (count == 0)
         return;
     const std::size_t index = findBucket(key, hash);
-    if (m_buckets[index].count != 0) {
-        m_buckets[index].count += count;
+    if (m_marks[index] != 0) {
+        quint64 &held = m_buckets[index].count;
+        m_singles -= held == 1 ? 1 : 0;
+        held += count;
         return;
     }
     const std::size_t stored = key.size() > InlineBytes ? key.size() : 0;
@@ -102,11 +149,16 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
             m_beforePrune();
         while (overLimit())
             prune();
+        place(key, hash, count);
+        return;
     }
     // Kept at most half full, so that probes stay short.
-    if (2 * (m_size + 1) > m_buckets.size())
+    if (2 * (m_size + 1) > m_buckets.size()) {
         grow();
-    place(key, hash, count);
+        place(key, hash, count);
+        return;
+    }
+    fill(index, key, hash, count);
 }
 
 void BoundedCounter::addAll(const BoundedCounter &other)
@@ -117,69 +169,113 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
 }
 
-void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
+void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash, quint64 count)
 {
-    Bucket &bucket = m_buckets[findBucket(key, hash)];
+    Bucket &bucket = m_buckets[index];
     bucket.count = count;
     bucket.length = static_cast<quint32>(key.size());
     bucket.tag = static_cast<quint32>(hash);
     bucket.key = {};
     if (key.size() <= InlineBytes) {
-        if (!key.empty())
-            std::memcpy(bucket.key.data(), key.data(), key.size());
+        copyShortKey(bucket.key.data(), key);
     } else {
         const char *data = m_arena.store(key);
         std::memcpy(bucket.key.data(), &data, sizeof data);
     }
+    m_marks[index] = markOf(hash);
     ++m_size;
+    m_singles += count == 1 ? 1 : 0;
+}
+
+void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
+{
+    fill(findBucket(key, hash), key, hash, count);
+}
+
+void BoundedCounter::resize(std::size_t capacity)
+{
+    m_marks = std::vector<quint16>(capacity);
+    m_buckets = std::vector<Bucket>(capacity);
+    m_size = 0;
+    m_singles = 0;
 }
 
 void BoundedCounter::grow()
 {
-    std::vector<Bucket> old(2 * m_buckets.size());
-    old.swap(m_buckets);
-    m_size = 0;
-    for (const Bucket &bucket : old) {
-        if (bucket.count != 0) {
-            const std::string_view key = keyOf(bucket);
-            place(key, hashBytes(key), bucket.count);
+    const std::vector<quint16> oldMarks = std::move(m_marks);
+    const std::vector<Bucket> oldBuckets = std::move(m_buckets);
+    resize(2 * oldBuckets.size());
+    for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
+        if (oldMarks[index] != 0) {
+            const std::string_view key = keyOf(oldBuckets[index]);
+            place(key, hashBytes(key), oldBuckets[index].count);
         }
     }
+}
+
+// The count at position size() / 2 of the held counts in ascending order. Most counts of
+// a summary are small: they are tallied, and only the few large ones sorted.
+quint64 BoundedCounter::medianCount() const
+{
+    const std::size_t position = m_size / 2;
+    if (m_singles > position)
+        return 1;
+    std::array<std::size_t, SmallCounts> small{};
+    std::vector<quint64> large;
+    for (std::size_t index = 0; index < m_buckets.size(); ++index) {
+        if (m_marks[index] == 0)
+            continue;
+        const quint64 count = m_buckets[index].count;
+        if (count < SmallCounts)
+            ++small[count];
+        else
+            large.push_back(count);
+    }
+    std::size_t below = 0;
+    for (quint64 count = 1; count < SmallCounts; ++count) {
+        below += small[count];
+        if (below > position)
+            return count;
+    }
+    if (large.empty())
+        return 0;
+    const auto middle = large.begin() + static_cast<std::ptrdiff_t>(position - below);
+    std::nth_element(large.begin(), middle, large.end());
+    return *middle;
 }
 
 void BoundedCounter::prune()
 {
     m_pruned = true;
-    std::vector<quint64> counts;
-    counts.reserve(m_size);
-    forEach([&counts](std::string_view, quint64 count) { counts.push_back(count); });
-    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
-    std::nth_element(counts.begin(), middle, counts.end());
-    const quint64 taken = counts.empty() ? 0 : *middle;
+    const quint64 taken = medianCount();
     m_undercount += taken;
 
     // Every count at or below the median goes: at least half of the strings. The others are
     // set aside with their long keys and put back into the same, emptied table, which is
     // only made smaller once, to the summary's size: a list of distinct passwords prunes
-    // again and again.
+    // again and again, and keeps nothing of what it held.
     std::vector<Bucket> kept;
-    for (const Bucket &bucket : m_buckets) {
-        if (bucket.count > taken)
-            kept.push_back(bucket);
+    const bool keepsNone = taken == 1 && m_singles == m_size;
+    for (std::size_t index = 0; index < m_buckets.size() && !keepsNone; ++index) {
+        if (m_marks[index] != 0 && m_buckets[index].count > taken)
+            kept.push_back(m_buckets[index]);
     }
-    Arena oldArena;
-    std::swap(oldArena, m_arena);
+    std::swap(m_spareArena, m_arena);
+    m_arena.reset();
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
-    if (m_buckets.size() > summaryCapacity)
-        m_buckets = std::vector<Bucket>(summaryCapacity);
-    else
-        std::fill(m_buckets.begin(), m_buckets.end(), Bucket{});
-    m_size = 0;
+    if (m_buckets.size() > summaryCapacity) {
+        resize(summaryCapacity);
+    } else {
+        std::fill(m_marks.begin(), m_marks.end(), quint16{0});
+        m_size = 0;
+        m_singles = 0;
+    }
     for (const Bucket &bucket : kept) {
         const std::string_view key = keyOf(bucket);
         place(key, hashBytes(key), bucket.count - taken);
     }
+    m_spareArena.reset();
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const

@@ -29,7 +29,12 @@ public:
     static quint64 hashOf(std::string_view key);
     // Asks the processor to fetch where the key with this hash would be, so that an add a few
     // strings later finds it in the cache.
-    void prefetch(quint64 hash) const { __builtin_prefetch(&m_buckets[bucketIndex(hash)]); }
+    void prefetch(quint64 hash) const
+    {
+        const std::size_t index = bucketIndex(hash);
+        __builtin_prefetch(&m_marks[index]);
+        __builtin_prefetch(&m_buckets[index], 1);
+    }
 
     // Adds count to key; a count of 0 changes nothing. A new key that would pass a limit
     // first prunes the table (the Misra-Gries summary): the median count is taken from
@@ -47,11 +52,12 @@ public:
     bool isExact() const { return !m_pruned; }
     quint64 undercount() const { return m_undercount; }
 
+    // In the order of the table's buckets.
     template <typename Visit> void forEach(Visit &&visit) const
     {
-        for (const Bucket &bucket : m_buckets) {
-            if (bucket.count != 0)
-                visit(keyOf(bucket), bucket.count);
+        for (std::size_t index = 0; index < m_buckets.size(); ++index) {
+            if (m_marks[index] != 0)
+                visit(keyOf(m_buckets[index]), m_buckets[index].count);
         }
     }
 
@@ -64,7 +70,7 @@ private:
     // Open addressing with linear probing over a power-of-two table kept at most half full.
     // Most passwords fit in the bucket itself, so a lookup touches one cache line.
     struct Bucket {
-        quint64 count = 0; // 0: free
+        quint64 count = 0;
         quint32 length = 0;
         quint32 tag = 0; // low bits of the hash, checked before the key
         // The key, zero-padded, when it has at most InlineBytes bytes; else its address in
@@ -77,26 +83,45 @@ private:
     public:
         const char *store(std::string_view key);
         std::size_t bytes() const { return m_bytes; }
+        // Forgets every key; the first block is kept for the next ones.
+        void reset();
 
     private:
         std::vector<std::unique_ptr<char[]>> m_blocks;
+        std::size_t m_firstBlockBytes = 0;
         std::size_t m_blockBytes = 0; // size of the last block
         std::size_t m_free = 0;       // bytes left in it
         std::size_t m_bytes = 0;
     };
 
     std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
+    static quint16 markOf(quint64 hash) { return static_cast<quint16>(hash >> 16) | 1u; }
     static std::string_view keyOf(const Bucket &bucket);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
+    void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
     void place(std::string_view key, quint64 hash, quint64 count);
+    void resize(std::size_t capacity);
     void grow();
+    quint64 medianCount() const;
     void prune();
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
+    // A bucket is taken when its mark (16 bits of the hash, never 0) is set. A probe reads
+    // the marks, 32 to a cache line, and looks at a bucket only when its mark matches: a
+    // new key, the common case once pruned, is told apart without reading any bucket, and
+    // an emptied table only clears its marks.
+    std::vector<quint16> m_marks;
     std::vector<Bucket> m_buckets;
     std::size_t m_size = 0;
+    // Held strings counted once: when they are more than half, the median is 1 without a
+    // look at the table, and a list without repeats prunes by clearing the marks alone.
+    std::size_t m_singles = 0;
     Arena m_arena;
+    // The last arena but one: a pruning copies the kept long keys out of the arena into
+    // this one, and the two change places, so that a summary that prunes again and again
+    // reuses its memory.
+    Arena m_spareArena;
     bool m_pruned = false;
     quint64 m_undercount = 0;
     std::function<void()> m_beforePrune;
