@@ -187,9 +187,18 @@ void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
     m_singles += count == 1 ? 1 : 0;
 }
 
+std::size_t BoundedCounter::freeBucket(quint64 hash) const
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    std::size_t index = bucketIndex(hash);
+    while (m_marks[index] != 0)
+        index = (index + 1) & mask;
+    return index;
+}
+
 void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
 {
-    fill(findBucket(key, hash), key, hash, count);
+    fill(freeBucket(hash), key, hash, count);
 }
 
 void BoundedCounter::resize(std::size_t capacity)
@@ -205,11 +214,16 @@ void BoundedCounter::grow()
     const std::vector<quint16> oldMarks = std::move(m_marks);
     const std::vector<Bucket> oldBuckets = std::move(m_buckets);
     resize(2 * oldBuckets.size());
+    // The buckets move as they are: long keys stay where they are in the arena.
     for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
-        if (oldMarks[index] != 0) {
-            const std::string_view key = keyOf(oldBuckets[index]);
-            place(key, hashBytes(key), oldBuckets[index].count);
-        }
+        if (oldMarks[index] == 0)
+            continue;
+        const Bucket &bucket = oldBuckets[index];
+        const std::size_t free = freeBucket(hashBytes(keyOf(bucket)));
+        m_buckets[free] = bucket;
+        m_marks[free] = oldMarks[index];
+        ++m_size;
+        m_singles += bucket.count == 1 ? 1 : 0;
     }
 }
 
@@ -222,10 +236,12 @@ quint64 BoundedCounter::medianCount() const
         return 1;
     std::array<std::size_t, SmallCounts> small{};
     std::vector<quint64> large;
-    for (std::size_t index = 0; index < m_buckets.size(); ++index) {
-        if (m_marks[index] == 0)
+    const quint16 *marks = m_marks.data();
+    const Bucket *buckets = m_buckets.data();
+    for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
+        if (marks[index] == 0)
             continue;
-        const quint64 count = m_buckets[index].count;
+        const quint64 count = buckets[index].count;
         if (count < SmallCounts)
             ++small[count];
         else
@@ -255,10 +271,14 @@ void BoundedCounter::prune()
     // only made smaller once, to the summary's size: a list of distinct passwords prunes
     // again and again, and keeps nothing of what it held.
     std::vector<Bucket> kept;
-    const bool keepsNone = taken == 1 && m_singles == m_size;
-    for (std::size_t index = 0; index < m_buckets.size() && !keepsNone; ++index) {
-        if (m_marks[index] != 0 && m_buckets[index].count > taken)
-            kept.push_back(m_buckets[index]);
+    if (taken != 1 || m_singles != m_size) {
+        kept.reserve(m_size - m_size / 2);
+        const quint16 *marks = m_marks.data();
+        const Bucket *buckets = m_buckets.data();
+        for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
+            if (marks[index] != 0 && buckets[index].count > taken)
+                kept.push_back(buckets[index]);
+        }
     }
     std::swap(m_spareArena, m_arena);
     m_arena.reset();

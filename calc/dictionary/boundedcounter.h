@@ -99,6 +99,8 @@ private:
     static std::string_view keyOf(const Bucket &bucket);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
     void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
+    std::size_t freeBucket(quint64 hash) const;
+    // For a key not held.
     void place(std::string_view key, quint64 hash, quint64 count);
     void resize(std::size_t capacity);
     void grow();
