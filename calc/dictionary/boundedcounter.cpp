@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr std::size_t ArenaBlockBytes = 256 * 1024;
@@ -37,12 +38,20 @@ void copyShortKey(char *to, std::string_view key)
     }
 }
 
-template <std::size_t Size>
-bool sameInlineKey(const std::array<char, Size> &left, const std::array<char, Size> &right)
+// Keys of one length, at most 16 bytes, compared as at most two overlapping words each.
+bool sameShortKey(const char *held, std::string_view key)
 {
-    static_assert(Size == 2 * sizeof(quint64));
-    return load64(left.data()) == load64(right.data()) &&
-           load64(left.data() + 8) == load64(right.data() + 8);
+    const char *bytes = key.data();
+    const std::size_t size = key.size();
+    if (size >= 8)
+        return load64(held) == load64(bytes) && load64(held + size - 8) == load64(bytes + size - 8);
+    if (size >= 4)
+        return load32(held) == load32(bytes) && load32(held + size - 4) == load32(bytes + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (held[i] != bytes[i])
+            return false;
+    }
+    return true;
 }
 
 bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &right)
@@ -88,6 +97,11 @@ quint64 BoundedCounter::hashOf(std::string_view key)
     return hashBytes(key);
 }
 
+quint64 BoundedCounter::hashOf(const Bucket &bucket, quint16 mark)
+{
+    return quint64{bucket.tag} << 32 | quint64{mark} << 16;
+}
+
 std::string_view BoundedCounter::keyOf(const Bucket &bucket)
 {
     if (bucket.length <= InlineBytes)
@@ -100,7 +114,7 @@ std::string_view BoundedCounter::keyOf(const Bucket &bucket)
 std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
 {
     const quint16 mark = markOf(hash);
-    const auto tag = static_cast<quint32>(hash);
+    const auto tag = static_cast<quint32>(hash >> 32);
     const std::size_t mask = m_buckets.size() - 1;
     for (std::size_t index = bucketIndex(hash);; index = (index + 1) & mask) {
         const quint16 seen = m_marks[index];
@@ -116,11 +130,7 @@ std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
                 return index;
             continue;
         }
-        // Short keys are compared as their zero-padded bytes, two words at a time.
-        std::array<char, InlineBytes> padded{};
-        if (!key.empty())
-            std::memcpy(padded.data(), key.data(), key.size());
-        if (sameInlineKey(bucket.key, padded))
+        if (sameShortKey(bucket.key.data(), key))
             return index;
     }
 }
@@ -174,7 +184,7 @@ void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
     Bucket &bucket = m_buckets[index];
     bucket.count = count;
     bucket.length = static_cast<quint32>(key.size());
-    bucket.tag = static_cast<quint32>(hash);
+    bucket.tag = static_cast<quint32>(hash >> 32);
     bucket.key = {};
     if (key.size() <= InlineBytes) {
         copyShortKey(bucket.key.data(), key);
@@ -219,7 +229,7 @@ void BoundedCounter::grow()
         if (oldMarks[index] == 0)
             continue;
         const Bucket &bucket = oldBuckets[index];
-        const std::size_t free = freeBucket(hashBytes(keyOf(bucket)));
+        const std::size_t free = freeBucket(hashOf(bucket, oldMarks[index]));
         m_buckets[free] = bucket;
         m_marks[free] = oldMarks[index];
         ++m_size;
@@ -270,14 +280,14 @@ void BoundedCounter::prune()
     // set aside with their long keys and put back into the same, emptied table, which is
     // only made smaller once, to the summary's size: a list of distinct passwords prunes
     // again and again, and keeps nothing of what it held.
-    std::vector<Bucket> kept;
+    std::vector<std::pair<Bucket, quint16>> kept;
     if (taken != 1 || m_singles != m_size) {
         kept.reserve(m_size - m_size / 2);
         const quint16 *marks = m_marks.data();
         const Bucket *buckets = m_buckets.data();
         for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
             if (marks[index] != 0 && buckets[index].count > taken)
-                kept.push_back(buckets[index]);
+                kept.emplace_back(buckets[index], marks[index]);
         }
     }
     std::swap(m_spareArena, m_arena);
@@ -291,10 +301,8 @@ void BoundedCounter::prune()
         m_size = 0;
         m_singles = 0;
     }
-    for (const Bucket &bucket : kept) {
-        const std::string_view key = keyOf(bucket);
-        place(key, hashBytes(key), bucket.count - taken);
-    }
+    for (const auto &[bucket, mark] : kept)
+        place(keyOf(bucket), hashOf(bucket, mark), bucket.count - taken);
     m_spareArena.reset();
 }
 

@@ -72,7 +72,9 @@ private:
     struct Bucket {
         quint64 count = 0;
         quint32 length = 0;
-        quint32 tag = 0; // low bits of the hash, checked before the key
+        // The high half of the hash, checked before the key; it places the bucket again
+        // when the table grows or prunes, with the mark, without hashing the key.
+        quint32 tag = 0;
         // The key, zero-padded, when it has at most InlineBytes bytes; else its address in
         // the arena.
         std::array<char, InlineBytes> key{};
@@ -97,6 +99,8 @@ private:
     std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
     static quint16 markOf(quint64 hash) { return static_cast<quint16>(hash >> 16) | 1u; }
     static std::string_view keyOf(const Bucket &bucket);
+    // Those bits of the key's hash that say where it goes.
+    static quint64 hashOf(const Bucket &bucket, quint16 mark);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
     void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
     std::size_t freeBucket(quint64 hash) const;
