@@ -289,3 +289,29 @@ TEST(BoundedCounter, ByteLimitCountsEachLongKeyOnce)
     counter.add(longKey(Keys), 1);
     EXPECT_FALSE(counter.isExact());
 }
+
+// Keys of every length up to past the inline size, each beside the keys that differ from
+// it in one byte (a zero byte or 0xff among them), are counted apart and given back byte
+// for byte.
+TEST(BoundedCounter, KeysOfEveryLengthKeepTheirBytes)
+{
+    BoundedCounter counter({4096, 1 << 20});
+    std::map<std::string, quint64> expected;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string base(length, 'x');
+        counter.add(base, 1);
+        expected[base] += 1;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'\0', '\xff', 'y'}) {
+                std::string key = base;
+                key[at] = other;
+                counter.add(key, at + 2);
+                expected[key] += at + 2;
+            }
+        }
+    }
+    counter.add(std::string(20, 'x'), 5);
+    expected[std::string(20, 'x')] += 5;
+    EXPECT_TRUE(counter.isExact());
+    EXPECT_EQ(contents(counter), expected);
+}
