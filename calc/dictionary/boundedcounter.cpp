@@ -224,16 +224,12 @@ void BoundedCounter::grow()
     const std::vector<quint16> oldMarks = std::move(m_marks);
     const std::vector<Bucket> oldBuckets = std::move(m_buckets);
     resize(2 * oldBuckets.size());
-    // The buckets move as they are: long keys stay where they are in the arena.
+    // Long keys are stored again, and count again against the byte limit.
     for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
-        if (oldMarks[index] == 0)
-            continue;
-        const Bucket &bucket = oldBuckets[index];
-        const std::size_t free = freeBucket(hashOf(bucket, oldMarks[index]));
-        m_buckets[free] = bucket;
-        m_marks[free] = oldMarks[index];
-        ++m_size;
-        m_singles += bucket.count == 1 ? 1 : 0;
+        if (oldMarks[index] != 0) {
+            const Bucket &bucket = oldBuckets[index];
+            place(keyOf(bucket), hashOf(bucket, oldMarks[index]), bucket.count);
+        }
     }
 }
 

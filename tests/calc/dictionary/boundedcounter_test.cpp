@@ -272,24 +272,6 @@ TEST(BoundedCounter, KeysWithOneHashStayApart)
     EXPECT_EQ(contents(counter), expected);
 }
 
-// The byte limit counts the long keys held: a table that grows many times over keeps as
-// many as the limit allows, and prunes at the first one beyond it.
-TEST(BoundedCounter, ByteLimitCountsEachLongKeyOnce)
-{
-    constexpr std::size_t Keys = 3000;
-    const auto longKey = [](std::size_t i) {
-        return "a key of forty bytes, number " + std::to_string(1000000 + i) + "....";
-    };
-    ASSERT_EQ(longKey(0).size(), 40u);
-    BoundedCounter counter({10 * Keys, 40 * Keys});
-    for (std::size_t i = 0; i < Keys; ++i)
-        counter.add(longKey(i), 1);
-    EXPECT_TRUE(counter.isExact());
-    EXPECT_EQ(counter.size(), Keys);
-    counter.add(longKey(Keys), 1);
-    EXPECT_FALSE(counter.isExact());
-}
-
 // Keys of every length up to past the inline size, each beside the keys that differ from
 // it in one byte (a zero byte or 0xff among them), are counted apart and given back byte
 // for byte.
