@@ -224,12 +224,19 @@ void BoundedCounter::grow()
     const std::vector<quint16> oldMarks = std::move(m_marks);
     const std::vector<Bucket> oldBuckets = std::move(m_buckets);
     resize(2 * oldBuckets.size());
-    // Long keys are stored again, and count again against the byte limit.
+    // The buckets move as they are, their long keys left where they lie in the arena; those
+    // count again against the byte limit, as the limits say.
     for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
-        if (oldMarks[index] != 0) {
-            const Bucket &bucket = oldBuckets[index];
-            place(keyOf(bucket), hashOf(bucket, oldMarks[index]), bucket.count);
-        }
+        if (oldMarks[index] == 0)
+            continue;
+        const Bucket &bucket = oldBuckets[index];
+        const std::size_t free = freeBucket(hashOf(bucket, oldMarks[index]));
+        m_buckets[free] = bucket;
+        m_marks[free] = oldMarks[index];
+        ++m_size;
+        m_singles += bucket.count == 1 ? 1 : 0;
+        if (bucket.length > InlineBytes)
+            m_arena.charge(bucket.length);
     }
 }
 

@@ -13,7 +13,9 @@ class BoundedCounter {
 public:
     struct Limits {
         std::size_t entries; // distinct strings held at most while the counts are exact
-        std::size_t bytes;   // bytes held at most of strings too long to be kept inline
+        // Bytes at most of strings too long to be kept inline, each counted once for every
+        // table it is placed in: growing the table places every string again.
+        std::size_t bytes;
         // Distinct strings held at most once the counter has pruned: a summary small enough
         // to stay in the processor's cache keeps a list without repeats fast.
         std::size_t summaryEntries = entries;
@@ -85,6 +87,8 @@ private:
     public:
         const char *store(std::string_view key);
         std::size_t bytes() const { return m_bytes; }
+        // Counts a key kept where it is as placed once more.
+        void charge(std::size_t bytes) { m_bytes += bytes; }
         // Forgets every key; the first block is kept for the next ones.
         void reset();
 
