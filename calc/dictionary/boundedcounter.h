@@ -44,6 +44,7 @@ public:
     // every count may be below the true count by undercount(), and a string whose true
     // count is above that is still held.
     void add(std::string_view key, quint64 count) { add(key, hashOf(key), count); }
+    // hash is hashOf(key), which the caller may already have.
     void add(std::string_view key, quint64 hash, quint64 count);
     void addAll(const BoundedCounter &other);
 
@@ -70,7 +71,7 @@ private:
     static constexpr std::size_t InlineBytes = 16;
 
     // Open addressing with linear probing over a power-of-two table kept at most half full.
-    // Most passwords fit in the bucket itself, so a lookup touches one cache line.
+    // Most passwords fit in the bucket itself, so a hit reads one bucket.
     struct Bucket {
         quint64 count = 0;
         quint32 length = 0;
@@ -103,7 +104,7 @@ private:
     std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
     static quint16 markOf(quint64 hash) { return static_cast<quint16>(hash >> 16) | 1u; }
     static std::string_view keyOf(const Bucket &bucket);
-    // Those bits of the key's hash that say where it goes.
+    // The bits of the key's hash that place it: the tag's and the mark's.
     static quint64 hashOf(const Bucket &bucket, quint16 mark);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
     void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
@@ -128,8 +129,8 @@ private:
     // look at the table, and a list without repeats prunes by clearing the marks alone.
     std::size_t m_singles = 0;
     Arena m_arena;
-    // The last arena but one: a pruning copies the kept long keys out of the arena into
-    // this one, and the two change places, so that a summary that prunes again and again
+    // A pruning swaps the two arenas, copies the kept long keys out of the one that held
+    // them, and empties it but for its first block: a summary that prunes again and again
     // reuses its memory.
     Arena m_spareArena;
     bool m_pruned = false;

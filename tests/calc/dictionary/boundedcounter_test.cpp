@@ -255,7 +255,8 @@ TEST(BoundedCounter, AddingTwoSummariesKeepsTheHeavyKeys)
     }
 }
 
-// Keys whose hashes agree in every bit are still told apart by their bytes, inline or not.
+// Keys whose hashes agree in every bit (one hash given outright) are still told apart by
+// their bytes, inline or not.
 TEST(BoundedCounter, KeysWithOneHashStayApart)
 {
     BoundedCounter counter({100, 1 << 20});
