@@ -6,19 +6,52 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr std::size_t ArenaBlockBytes = 256 * 1024;
 constexpr std::size_t FirstCapacity = 1024;
+// Counts below this are tallied to find the median; larger ones are sorted.
+constexpr quint64 SmallCounts = 64;
 
+using bytehash::load32;
 using bytehash::load64;
 
-template <std::size_t Size>
-bool sameInlineKey(const std::array<char, Size> &left, const std::array<char, Size> &right)
+// Into zeroed bytes with at most two overlapping words, rather than a call to copy a few.
+void copyShortKey(char *to, std::string_view key)
 {
-    static_assert(Size == 2 * sizeof(quint64));
-    return load64(left.data()) == load64(right.data()) &&
-           load64(left.data() + 8) == load64(right.data() + 8);
+    const char *from = key.data();
+    const std::size_t size = key.size();
+    if (size >= 8) {
+        const quint64 head = load64(from);
+        const quint64 tail = load64(from + size - 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        const auto head = static_cast<quint32>(load32(from));
+        const auto tail = static_cast<quint32>(load32(from + size - 4));
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
+
+// Keys of one length, at most 16 bytes, compared as at most two overlapping words each.
+bool sameShortKey(const char *held, std::string_view key)
+{
+    const char *bytes = key.data();
+    const std::size_t size = key.size();
+    if (size >= 8)
+        return load64(held) == load64(bytes) && load64(held + size - 8) == load64(bytes + size - 8);
+    if (size >= 4)
+        return load32(held) == load32(bytes) && load32(held + size - 4) == load32(bytes + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (held[i] != bytes[i])
+            return false;
+    }
+    return true;
 }
 
 bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &right)
@@ -35,6 +68,8 @@ const char *BoundedCounter::Arena::store(std::string_view key)
         m_blockBytes = std::max(ArenaBlockBytes, key.size());
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockBytes));
         m_free = m_blockBytes;
+        if (m_blocks.size() == 1)
+            m_firstBlockBytes = m_blockBytes;
     }
     char *place = m_blocks.back().get() + (m_blockBytes - m_free);
     std::memcpy(place, key.data(), key.size());
@@ -43,11 +78,28 @@ const char *BoundedCounter::Arena::store(std::string_view key)
     return place;
 }
 
-BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
+void BoundedCounter::Arena::reset()
+{
+    if (m_blocks.size() > 1)
+        m_blocks.resize(1);
+    m_blockBytes = m_blocks.empty() ? 0 : m_firstBlockBytes;
+    m_free = m_blockBytes;
+    m_bytes = 0;
+}
+
+BoundedCounter::BoundedCounter(Limits limits)
+    : m_limits(limits), m_marks(FirstCapacity), m_buckets(FirstCapacity)
+{
+}
 
 quint64 BoundedCounter::hashOf(std::string_view key)
 {
     return hashBytes(key);
+}
+
+quint64 BoundedCounter::hashOf(const Bucket &bucket, quint16 mark)
+{
+    return quint64{bucket.tag} << 32 | quint64{mark} << 16;
 }
 
 std::string_view BoundedCounter::keyOf(const Bucket &bucket)
@@ -61,21 +113,24 @@ std::string_view BoundedCounter::keyOf(const Bucket &bucket)
 
 std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
 {
-    const auto tag = static_cast<quint32>(hash);
-    // Short keys are compared as their zero-padded bytes, two words at a time.
-    std::array<char, InlineBytes> padded{};
-    const bool inlined = key.size() <= InlineBytes;
-    if (inlined && !key.empty())
-        std::memcpy(padded.data(), key.data(), key.size());
+    const quint16 mark = markOf(hash);
+    const auto tag = static_cast<quint32>(hash >> 32);
     const std::size_t mask = m_buckets.size() - 1;
     for (std::size_t index = bucketIndex(hash);; index = (index + 1) & mask) {
-        const Bucket &bucket = m_buckets[index];
-        if (bucket.count == 0)
+        const quint16 seen = m_marks[index];
+        if (seen == 0)
             return index;
+        if (seen != mark)
+            continue;
+        const Bucket &bucket = m_buckets[index];
         if (bucket.tag != tag || bucket.length != key.size())
             continue;
-        if (inlined ? sameInlineKey(bucket.key, padded)
-                    : std::memcmp(keyOf(bucket).data(), key.data(), key.size()) == 0)
+        if (key.size() > InlineBytes) {
+            if (std::memcmp(keyOf(bucket).data(), key.data(), key.size()) == 0)
+                return index;
+            continue;
+        }
+        if (sameShortKey(bucket.key.data(), key))
             return index;
     }
 }
@@ -85,8 +140,10 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
     if (count == 0)
         return;
     const std::size_t index = findBucket(key, hash);
-    if (m_buckets[index].count != 0) {
-        m_buckets[index].count += count;
+    if (m_marks[index] != 0) {
+        quint64 &held = m_buckets[index].count;
+        m_singles -= held == 1 ? 1 : 0;
+        held += count;
         return;
     }
     const std::size_t stored = key.size() > InlineBytes ? key.size() : 0;
@@ -102,11 +159,16 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
             m_beforePrune();
         while (overLimit())
             prune();
+        place(key, hash, count);
+        return;
     }
     // Kept at most half full, so that probes stay short.
-    if (2 * (m_size + 1) > m_buckets.size())
+    if (2 * (m_size + 1) > m_buckets.size()) {
         grow();
-    place(key, hash, count);
+        place(key, hash, count);
+        return;
+    }
+    fill(index, key, hash, count);
 }
 
 void BoundedCounter::addAll(const BoundedCounter &other)
@@ -117,69 +179,134 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
 }
 
-void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
+void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash, quint64 count)
 {
-    Bucket &bucket = m_buckets[findBucket(key, hash)];
+    Bucket &bucket = m_buckets[index];
     bucket.count = count;
     bucket.length = static_cast<quint32>(key.size());
-    bucket.tag = static_cast<quint32>(hash);
+    bucket.tag = static_cast<quint32>(hash >> 32);
     bucket.key = {};
     if (key.size() <= InlineBytes) {
-        if (!key.empty())
-            std::memcpy(bucket.key.data(), key.data(), key.size());
+        copyShortKey(bucket.key.data(), key);
     } else {
         const char *data = m_arena.store(key);
         std::memcpy(bucket.key.data(), &data, sizeof data);
     }
+    m_marks[index] = markOf(hash);
     ++m_size;
+    m_singles += count == 1 ? 1 : 0;
+}
+
+std::size_t BoundedCounter::freeBucket(quint64 hash) const
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    std::size_t index = bucketIndex(hash);
+    while (m_marks[index] != 0)
+        index = (index + 1) & mask;
+    return index;
+}
+
+void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
+{
+    fill(freeBucket(hash), key, hash, count);
+}
+
+void BoundedCounter::resize(std::size_t capacity)
+{
+    m_marks = std::vector<quint16>(capacity);
+    m_buckets = std::vector<Bucket>(capacity);
+    m_size = 0;
+    m_singles = 0;
 }
 
 void BoundedCounter::grow()
 {
-    std::vector<Bucket> old(2 * m_buckets.size());
-    old.swap(m_buckets);
-    m_size = 0;
-    for (const Bucket &bucket : old) {
-        if (bucket.count != 0) {
-            const std::string_view key = keyOf(bucket);
-            place(key, hashBytes(key), bucket.count);
-        }
+    const std::vector<quint16> oldMarks = std::move(m_marks);
+    const std::vector<Bucket> oldBuckets = std::move(m_buckets);
+    resize(2 * oldBuckets.size());
+    // The buckets move as they are, their long keys left where they lie in the arena; those
+    // count again against the byte limit, as the limits say.
+    for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
+        if (oldMarks[index] == 0)
+            continue;
+        const Bucket &bucket = oldBuckets[index];
+        const std::size_t free = freeBucket(hashOf(bucket, oldMarks[index]));
+        m_buckets[free] = bucket;
+        m_marks[free] = oldMarks[index];
+        ++m_size;
+        m_singles += bucket.count == 1 ? 1 : 0;
+        if (bucket.length > InlineBytes)
+            m_arena.charge(bucket.length);
     }
+}
+
+// The count at position size() / 2 of the held counts in ascending order. Most counts of
+// a summary are small: they are tallied, and only the few large ones sorted.
+quint64 BoundedCounter::medianCount() const
+{
+    const std::size_t position = m_size / 2;
+    if (m_singles > position)
+        return 1;
+    std::array<std::size_t, SmallCounts> small{};
+    std::vector<quint64> large;
+    const quint16 *marks = m_marks.data();
+    const Bucket *buckets = m_buckets.data();
+    for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
+        if (marks[index] == 0)
+            continue;
+        const quint64 count = buckets[index].count;
+        if (count < SmallCounts)
+            ++small[count];
+        else
+            large.push_back(count);
+    }
+    std::size_t below = 0;
+    for (quint64 count = 1; count < SmallCounts; ++count) {
+        below += small[count];
+        if (below > position)
+            return count;
+    }
+    if (large.empty())
+        return 0;
+    const auto middle = large.begin() + static_cast<std::ptrdiff_t>(position - below);
+    std::nth_element(large.begin(), middle, large.end());
+    return *middle;
 }
 
 void BoundedCounter::prune()
 {
     m_pruned = true;
-    std::vector<quint64> counts;
-    counts.reserve(m_size);
-    forEach([&counts](std::string_view, quint64 count) { counts.push_back(count); });
-    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
-    std::nth_element(counts.begin(), middle, counts.end());
-    const quint64 taken = counts.empty() ? 0 : *middle;
+    const quint64 taken = medianCount();
     m_undercount += taken;
 
     // Every count at or below the median goes: at least half of the strings. The others are
     // set aside with their long keys and put back into the same, emptied table, which is
     // only made smaller once, to the summary's size: a list of distinct passwords prunes
-    // again and again.
-    std::vector<Bucket> kept;
-    for (const Bucket &bucket : m_buckets) {
-        if (bucket.count > taken)
-            kept.push_back(bucket);
+    // again and again, and keeps nothing of what it held.
+    std::vector<std::pair<Bucket, quint16>> kept;
+    if (taken != 1 || m_singles != m_size) {
+        kept.reserve(m_size - m_size / 2);
+        const quint16 *marks = m_marks.data();
+        const Bucket *buckets = m_buckets.data();
+        for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
+            if (marks[index] != 0 && buckets[index].count > taken)
+                kept.emplace_back(buckets[index], marks[index]);
+        }
     }
-    Arena oldArena;
-    std::swap(oldArena, m_arena);
+    std::swap(m_spareArena, m_arena);
+    m_arena.reset();
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
-    if (m_buckets.size() > summaryCapacity)
-        m_buckets = std::vector<Bucket>(summaryCapacity);
-    else
-        std::fill(m_buckets.begin(), m_buckets.end(), Bucket{});
-    m_size = 0;
-    for (const Bucket &bucket : kept) {
-        const std::string_view key = keyOf(bucket);
-        place(key, hashBytes(key), bucket.count - taken);
+    if (m_buckets.size() > summaryCapacity) {
+        resize(summaryCapacity);
+    } else {
+        std::fill(m_marks.begin(), m_marks.end(), quint16{0});
+        m_size = 0;
+        m_singles = 0;
     }
+    for (const auto &[bucket, mark] : kept)
+        place(keyOf(bucket), hashOf(bucket, mark), bucket.count - taken);
+    m_spareArena.reset();
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const

@@ -13,7 +13,9 @@ class BoundedCounter {
 public:
     struct Limits {
         std::size_t entries; // distinct strings held at most while the counts are exact
-        std::size_t bytes;   // bytes held at most of strings too long to be kept inline
+        // Bytes at most of strings too long to be kept inline, each counted once for every
+        // table it is placed in: growing the table places every string again.
+        std::size_t bytes;
         // Distinct strings held at most once the counter has pruned: a summary small enough
         // to stay in the processor's cache keeps a list without repeats fast.
         std::size_t summaryEntries = entries;
@@ -29,7 +31,12 @@ public:
     static quint64 hashOf(std::string_view key);
     // Asks the processor to fetch where the key with this hash would be, so that an add a few
     // strings later finds it in the cache.
-    void prefetch(quint64 hash) const { __builtin_prefetch(&m_buckets[bucketIndex(hash)]); }
+    void prefetch(quint64 hash) const
+    {
+        const std::size_t index = bucketIndex(hash);
+        __builtin_prefetch(&m_marks[index]);
+        __builtin_prefetch(&m_buckets[index], 1);
+    }
 
     // Adds count to key; a count of 0 changes nothing. A new key that would pass a limit
     // first prunes the table (the Misra-Gries summary): the median count is taken from
@@ -37,6 +44,7 @@ public:
     // every count may be below the true count by undercount(), and a string whose true
     // count is above that is still held.
     void add(std::string_view key, quint64 count) { add(key, hashOf(key), count); }
+    // hash is hashOf(key), which the caller may already have.
     void add(std::string_view key, quint64 hash, quint64 count);
     void addAll(const BoundedCounter &other);
 
@@ -47,11 +55,12 @@ public:
     bool isExact() const { return !m_pruned; }
     quint64 undercount() const { return m_undercount; }
 
+    // In the order of the table's buckets.
     template <typename Visit> void forEach(Visit &&visit) const
     {
-        for (const Bucket &bucket : m_buckets) {
-            if (bucket.count != 0)
-                visit(keyOf(bucket), bucket.count);
+        for (std::size_t index = 0; index < m_buckets.size(); ++index) {
+            if (m_marks[index] != 0)
+                visit(keyOf(m_buckets[index]), m_buckets[index].count);
         }
     }
 
@@ -62,11 +71,13 @@ private:
     static constexpr std::size_t InlineBytes = 16;
 
     // Open addressing with linear probing over a power-of-two table kept at most half full.
-    // Most passwords fit in the bucket itself, so a lookup touches one cache line.
+    // Most passwords fit in the bucket itself, so a hit reads one bucket.
     struct Bucket {
-        quint64 count = 0; // 0: free
+        quint64 count = 0;
         quint32 length = 0;
-        quint32 tag = 0; // low bits of the hash, checked before the key
+        // The high half of the hash, checked before the key; it places the bucket again
+        // when the table grows or prunes, with the mark, without hashing the key.
+        quint32 tag = 0;
         // The key, zero-padded, when it has at most InlineBytes bytes; else its address in
         // the arena.
         std::array<char, InlineBytes> key{};
@@ -77,26 +88,51 @@ private:
     public:
         const char *store(std::string_view key);
         std::size_t bytes() const { return m_bytes; }
+        // Counts a key kept where it is as placed once more.
+        void charge(std::size_t bytes) { m_bytes += bytes; }
+        // Forgets every key; the first block is kept for the next ones.
+        void reset();
 
     private:
         std::vector<std::unique_ptr<char[]>> m_blocks;
+        std::size_t m_firstBlockBytes = 0;
         std::size_t m_blockBytes = 0; // size of the last block
         std::size_t m_free = 0;       // bytes left in it
         std::size_t m_bytes = 0;
     };
 
     std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
+    static quint16 markOf(quint64 hash) { return static_cast<quint16>(hash >> 16) | 1u; }
     static std::string_view keyOf(const Bucket &bucket);
+    // The bits of the key's hash that place it: the tag's and the mark's.
+    static quint64 hashOf(const Bucket &bucket, quint16 mark);
     std::size_t findBucket(std::string_view key, quint64 hash) const;
+    void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
+    std::size_t freeBucket(quint64 hash) const;
+    // For a key not held.
     void place(std::string_view key, quint64 hash, quint64 count);
+    void resize(std::size_t capacity);
     void grow();
+    quint64 medianCount() const;
     void prune();
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
+    // A bucket is taken when its mark (16 bits of the hash, never 0) is set. A probe reads
+    // the marks, 32 to a cache line, and looks at a bucket only when its mark matches: a
+    // new key, the common case once pruned, is told apart without reading any bucket, and
+    // an emptied table only clears its marks.
+    std::vector<quint16> m_marks;
     std::vector<Bucket> m_buckets;
     std::size_t m_size = 0;
+    // Held strings counted once: when they are more than half, the median is 1 without a
+    // look at the table, and a list without repeats prunes by clearing the marks alone.
+    std::size_t m_singles = 0;
     Arena m_arena;
+    // A pruning swaps the two arenas, copies the kept long keys out of the one that held
+    // them, and empties it but for its first block: a summary that prunes again and again
+    // reuses its memory.
+    Arena m_spareArena;
     bool m_pruned = false;
     quint64 m_undercount = 0;
     std::function<void()> m_beforePrune;

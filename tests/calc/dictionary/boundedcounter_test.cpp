@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -118,4 +120,181 @@ TEST(BoundedCounter, AddingAnotherCounterSumsAndKeepsItsUndercount)
     first.addAll(summary);
     EXPECT_FALSE(first.isExact());
     EXPECT_EQ(first.undercount(), summary.undercount());
+}
+
+namespace {
+// The summary's rule on its own: when a new key finds the table full, the count at
+// position size / 2 of the held counts in ascending order is taken from every count and the
+// keys left at 0 go, as often as needed.
+struct MedianPruneModel {
+    explicit MedianPruneModel(const BoundedCounter::Limits &limits)
+        : exactEntries(limits.entries), summaryEntries(limits.summaryEntries)
+    {
+    }
+
+    std::size_t exactEntries;
+    std::size_t summaryEntries;
+    std::map<std::string, quint64> held;
+    quint64 undercount = 0;
+    bool pruned = false;
+
+    void add(const std::string &key, quint64 count)
+    {
+        if (const auto found = held.find(key); found != held.end()) {
+            found->second += count;
+            return;
+        }
+        while (held.size() + 1 > (pruned ? summaryEntries : exactEntries)) {
+            pruned = true;
+            std::vector<quint64> counts;
+            for (const auto &entry : held)
+                counts.push_back(entry.second);
+            std::sort(counts.begin(), counts.end());
+            const quint64 taken = counts[counts.size() / 2];
+            undercount += taken;
+            std::erase_if(held, [taken](const auto &entry) { return entry.second <= taken; });
+            for (auto &entry : held)
+                entry.second -= taken;
+        }
+        held[key] = count;
+    }
+};
+
+// Weights around the counts the median is tallied for, and long keys beside short ones.
+std::vector<std::pair<std::string, quint64>> weightedStream(std::size_t length, quint32 seed)
+{
+    static constexpr std::array<quint64, 8> Weights{1, 1, 2, 3, 63, 64, 65, 1000};
+    QRandomGenerator generator(seed);
+    std::vector<std::pair<std::string, quint64>> stream;
+    for (std::size_t i = 0; i < length; ++i) {
+        const int key = static_cast<int>(std::pow(3000.0, generator.generateDouble()));
+        const std::string name = key % 3 == 0 ? "a longer key than sixteen bytes " : "k";
+        stream.emplace_back(name + std::to_string(key), Weights[generator.bounded(8)]);
+    }
+    return stream;
+}
+} // namespace
+
+// Pruned again and again, the counter holds what the rule holds, with the same undercount.
+TEST(BoundedCounter, PrunesLikeTheMedianRule)
+{
+    for (const auto &limits :
+         {BoundedCounter::Limits{64, 1 << 20, 64}, BoundedCounter::Limits{200, 1 << 20, 48},
+          BoundedCounter::Limits{7, 1 << 20, 3}}) {
+        BoundedCounter counter(limits);
+        MedianPruneModel model(limits);
+        for (const auto &[key, count] : weightedStream(20000, 17)) {
+            counter.add(key, count);
+            model.add(key, count);
+        }
+        EXPECT_FALSE(counter.isExact());
+        EXPECT_EQ(counter.undercount(), model.undercount) << limits.summaryEntries;
+        EXPECT_EQ(contents(counter), model.held) << limits.summaryEntries;
+    }
+}
+
+// A list without repeats with one common key among its lines: the summary empties itself
+// time and again, and keeps the common key with an undercount within twice the list's size
+// over the summary's size.
+TEST(BoundedCounter, KeepsACommonKeyAmongNewKeys)
+{
+    constexpr std::size_t Summary = 32;
+    BoundedCounter counter({256, 1 << 20, Summary});
+    quint64 lines = 0;
+    quint64 common = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const std::string key =
+            (i % 2 == 0 ? "n" : "new key, longer than sixteen ") + std::to_string(i);
+        counter.add(key, 1);
+        ++lines;
+        if (i % 5 == 0) {
+            counter.add("common", 1);
+            ++lines;
+            ++common;
+        }
+    }
+    const auto held = contents(counter);
+    ASSERT_TRUE(held.contains("common"));
+    EXPECT_LE(held.at("common"), common);
+    EXPECT_GE(held.at("common") + counter.undercount(), common);
+    EXPECT_GT(counter.undercount(), 0u);
+    EXPECT_LE(counter.undercount(), 2 * lines / Summary);
+    EXPECT_LE(counter.size(), Summary);
+}
+
+// Two pruned parts added together keep the guarantee over the whole stream.
+TEST(BoundedCounter, AddingTwoSummariesKeepsTheHeavyKeys)
+{
+    const BoundedCounter::Limits limits{100, 1 << 20, 40};
+    BoundedCounter first(limits);
+    BoundedCounter second(limits);
+    std::map<std::string, quint64> truth;
+    const auto stream = skewedStream(60000, 4000, 23);
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        const std::string key = i % 4 == 0 ? stream[i] + " spelled out past sixteen" : stream[i];
+        (i < stream.size() / 2 ? first : second).add(key, 1);
+        ++truth[key];
+    }
+    ASSERT_FALSE(first.isExact());
+    ASSERT_FALSE(second.isExact());
+    const quint64 partsUndercount = first.undercount() + second.undercount();
+    first.addAll(second);
+    EXPECT_FALSE(first.isExact());
+    EXPECT_GE(first.undercount(), partsUndercount);
+    EXPECT_LE(first.size(), limits.summaryEntries);
+    const auto held = contents(first);
+    for (const auto &[key, count] : truth) {
+        const auto found = held.find(key);
+        if (count > first.undercount()) {
+            ASSERT_NE(found, held.end()) << key << " with " << count;
+        }
+        if (found != held.end()) {
+            EXPECT_LE(found->second, count) << key;
+            EXPECT_GE(found->second + first.undercount(), count) << key;
+        }
+    }
+}
+
+// Keys whose hashes agree in every bit (one hash given outright) are still told apart by
+// their bytes, inline or not.
+TEST(BoundedCounter, KeysWithOneHashStayApart)
+{
+    BoundedCounter counter({100, 1 << 20});
+    const std::vector<std::string> keys{
+        "a", "b", "ab", "", "a key of more than sixteen bytes", "a key of more than sixteen bytez"};
+    constexpr quint64 SharedHash = 0x0123456789abcdefULL;
+    std::map<std::string, quint64> expected;
+    for (int round = 1; round <= 3; ++round) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            counter.add(keys[i], SharedHash, i + 1);
+            expected[keys[i]] += i + 1;
+        }
+    }
+    EXPECT_EQ(contents(counter), expected);
+}
+
+// Keys of every length up to past the inline size, each beside the keys that differ from
+// it in one byte (a zero byte or 0xff among them), are counted apart and given back byte
+// for byte.
+TEST(BoundedCounter, KeysOfEveryLengthKeepTheirBytes)
+{
+    BoundedCounter counter({4096, 1 << 20});
+    std::map<std::string, quint64> expected;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string base(length, 'x');
+        counter.add(base, 1);
+        expected[base] += 1;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'\0', '\xff', 'y'}) {
+                std::string key = base;
+                key[at] = other;
+                counter.add(key, at + 2);
+                expected[key] += at + 2;
+            }
+        }
+    }
+    counter.add(std::string(20, 'x'), 5);
+    expected[std::string(20, 'x')] += 5;
+    EXPECT_TRUE(counter.isExact());
+    EXPECT_EQ(contents(counter), expected);
 }
