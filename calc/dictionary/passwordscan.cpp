@@ -151,5 +151,7 @@ MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
 std::string_view baseWordOf(std::string_view password, const PasswordScan &scan,
                             std::array<char, MaxListLineBytes> &buffer)
 {
-    return lowerCased(password.substr(scan.baseFirst, scan.baseLast - scan.baseFirst), buffer);
+    const std::string_view word = password.substr(scan.baseFirst, scan.baseLast - scan.baseFirst);
+    // Without capitals the word is its own lower case, and is not copied.
+    return (scan.sets & classBit(ByteClass::Upper)) == 0 ? word : lowerCased(word, buffer);
 }
