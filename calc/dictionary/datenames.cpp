@@ -75,7 +75,7 @@ public:
         std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
             return pairAt(DateSpellings[a].text.data()) < pairAt(DateSpellings[b].text.data());
         });
-        std::vector<quint8> groupOfLowerPair(std::size_t{1} << 16, 0);
+        std::vector<quint8> groupOfLowerPair(m_groupOf.size(), 0);
         m_groupStarts.push_back(0);
         for (std::size_t i = 0; i < order.size(); ++i) {
             const std::size_t pair = pairAt(DateSpellings[order[i]].text.data());
@@ -95,30 +95,17 @@ public:
                     m_thirdBytes[group][byte / 64] |= quint64{1} << (byte % 64);
             }
         }
-        m_groupOfSecond.emplace_back(); // the row of first bytes that start no spelling
-        for (std::size_t first = 0; first < m_rowOfFirst.size(); ++first) {
-            std::array<quint8, 256> groups{};
-            for (std::size_t second = 0; second < groups.size(); ++second) {
-                std::array<char, 2> folded{static_cast<char>(first), static_cast<char>(second)};
-                foldCase(folded.data(), folded.size());
-                groups[second] = groupOfLowerPair[pairAt(folded.data())];
-            }
-            if (std::all_of(groups.begin(), groups.end(), [](quint8 group) { return group == 0; }))
-                continue;
-            m_rowOfFirst[first] = static_cast<quint8>(m_groupOfSecond.size());
-            m_groupOfSecond.push_back(groups);
+        for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
+            std::array<char, 2> folded{static_cast<char>(pair >> 8), static_cast<char>(pair)};
+            foldCase(folded.data(), folded.size());
+            m_groupOf[pair] = groupOfLowerPair[pairAt(folded.data())];
         }
     }
 
     // 0 when no spelling starts with the two bytes.
-    quint8 groupAt(const char *bytes) const
-    {
-        const quint8 row = m_rowOfFirst[static_cast<unsigned char>(bytes[0])];
-        return m_groupOfSecond[row][static_cast<unsigned char>(bytes[1])];
-    }
+    quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
 
-    // False when no spelling of the group goes on with this third byte, in any case, and
-    // always for group 0.
+    // False when no spelling of the group goes on with this third byte, in any case.
     bool mayContinue(quint8 group, char third) const
     {
         const auto byte = static_cast<unsigned char>(third);
@@ -135,11 +122,7 @@ public:
     }
 
 private:
-    // The group of a pair of bytes, by a row for its first byte: the rows of the few dozen
-    // bytes that start a spelling in some case take 8 KB, where a table of all pairs took
-    // 64 KB and missed the cache on most passwords.
-    std::array<quint8, 256> m_rowOfFirst{};
-    std::vector<std::array<quint8, 256>> m_groupOfSecond;
+    std::array<quint8, 65536> m_groupOf{};
     std::vector<quint8> m_spellings;                  // rows of DateSpellings, group after group
     std::vector<std::size_t> m_groupStarts;           // group g is m_spellings[m_groupStarts[g]...]
     std::vector<std::size_t> m_longest;               // by group
@@ -169,9 +152,8 @@ quint32 namedDates(std::string_view password)
     quint32 dates = 0;
     for (std::size_t start = 0; start + ShortestSpelling <= password.size(); ++start) {
         const quint8 group = starts.groupAt(password.data() + start);
-        // Group 0 goes on with no byte: one branch, seldom taken, where a test of the group
-        // first missed at every letter that starts some spelling.
-        if (!starts.mayContinue(group, password[start + 2]))
+        // Most pairs that start a spelling go on with a third byte none of them has.
+        if (group == 0 || !starts.mayContinue(group, password[start + 2]))
             continue;
         std::array<char, LongestSpelling> window;
         // Only as much as the group's spellings can cover is lower-cased.
