@@ -100,6 +100,16 @@ void BM_MaskAndBaseWord(benchmark::State &state)
 }
 BENCHMARK(BM_MaskAndBaseWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The one scan of a password's bytes alone.
+void BM_PasswordScan(benchmark::State &state)
+{
+    timePerPassword(state, [](std::string_view password) {
+        const PasswordScan scan = scanPassword(password);
+        benchmark::DoNotOptimize(scan);
+    });
+}
+BENCHMARK(BM_PasswordScan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // All of the above as a list's tally counts it: one scan of the bytes, then the families in
 // narrow counters, the mask and the base word from the scan.
 void BM_ScannedFigures(benchmark::State &state)

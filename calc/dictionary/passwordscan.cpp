@@ -95,9 +95,86 @@ constexpr bool keptInWord(unsigned run)
 {
     return run != static_cast<unsigned>(Run::Digit) && run != static_cast<unsigned>(Run::Special);
 }
-} // namespace
 
-PasswordScan scanPassword(std::string_view password)
+// A password of up to 16 bytes is read into four masks of 16 bits at once, one lane per
+// class of lower, upper, digits and specials, the first byte highest: each byte is one
+// shift and add with no branch, and its runs, base word and digits come from the masks.
+constexpr std::size_t MaskedLength = 16;
+enum Lane : unsigned { LowerLane = 0, UpperLane = 16, DigitLane = 32, SpecialLane = 48 };
+constexpr quint64 LaneMask = 0xFFFF;
+
+constexpr std::array<quint64, 256> makeLaneBits()
+{
+    constexpr std::array<unsigned, ByteClassCount - 1> LaneOfClass{LowerLane, UpperLane, DigitLane,
+                                                                   SpecialLane};
+    std::array<quint64, 256> bits{};
+    for (std::size_t byte = 0; byte < bits.size(); ++byte) {
+        const auto index = static_cast<std::size_t>(byteClassOf(static_cast<unsigned char>(byte)));
+        bits[byte] = index < LaneOfClass.size() ? quint64{1} << LaneOfClass[index] : 0;
+    }
+    return bits;
+}
+constexpr auto LaneBits = makeLaneBits();
+
+PasswordScan scanByMasks(std::string_view password)
+{
+    PasswordScan scan;
+    const std::size_t size = password.size();
+    quint64 lanes = 0;
+    for (const char byte : password) {
+        const auto value = static_cast<unsigned char>(byte);
+        lanes = lanes * 2 + LaneBits[value];
+        scan.maskCode = scan.maskCode * ByteClassCount + (ByteTraits[value] >> MaskDigitShift);
+    }
+    // Bit j of a mask is byte size - 1 - j.
+    const quint64 all = (quint64{1} << size) - 1;
+    const quint64 lower = lanes >> LowerLane & LaneMask;
+    const quint64 upper = lanes >> UpperLane & LaneMask;
+    const quint64 digits = lanes >> DigitLane & LaneMask;
+    const quint64 specials = lanes >> SpecialLane & LaneMask;
+    const quint64 letters = lower | upper;
+    const quint64 others = all & ~(letters | digits | specials);
+    scan.sets = static_cast<ClassSet>((lower != 0 ? classBit(ByteClass::Lower) : 0) |
+                                      (upper != 0 ? classBit(ByteClass::Upper) : 0) |
+                                      (digits != 0 ? classBit(ByteClass::Digit) : 0) |
+                                      (specials != 0 ? classBit(ByteClass::Special) : 0) |
+                                      (others != 0 ? classBit(ByteClass::Other) : 0));
+
+    // A byte that starts a run differs from the one before it in one of the masks.
+    quint64 starts =
+        ((letters ^ letters >> 1) | (digits ^ digits >> 1) | (specials ^ specials >> 1)) & all >> 1;
+    const auto runAt = [&](int bit) {
+        return (letters >> bit & 1U) * static_cast<unsigned>(Run::String) +
+               (digits >> bit & 1U) * static_cast<unsigned>(Run::Digit) +
+               (specials >> bit & 1U) * static_cast<unsigned>(Run::Special);
+    };
+    scan.shape = ShapeCount - 1;
+    if (size > 0 && others == 0 && std::popcount(starts) < static_cast<int>(MostRuns)) {
+        std::size_t runCode = runAt(static_cast<int>(size) - 1);
+        while (starts != 0) {
+            const int first = std::bit_width(starts) - 1; // the next run's first byte
+            runCode = runCode << RunBits | runAt(first);
+            starts ^= quint64{1} << first;
+        }
+        scan.shape = ShapeOfRuns[runCode];
+    }
+
+    scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
+    const quint64 kept = letters | others;
+    if (kept != 0) {
+        scan.baseFirst = size - static_cast<std::size_t>(std::bit_width(kept));
+        scan.baseLast = size - static_cast<std::size_t>(std::countr_zero(kept));
+    }
+    // Bit j here: the four bytes that end at byte size - 1 - j are digits.
+    for (quint64 fours = digits & digits >> 1 & digits >> 2 & digits >> 3; fours != 0;
+         fours &= fours - 1)
+        scan.years |=
+            yearBit(password.data() + size - 4 - static_cast<std::size_t>(std::countr_zero(fours)));
+    return scan;
+}
+
+// Any password, one run after another.
+PasswordScan scanByRuns(std::string_view password)
 {
     PasswordScan scan;
     const std::size_t size = password.size();
@@ -142,6 +219,12 @@ PasswordScan scanPassword(std::string_view password)
     scan.shape = shaped ? ShapeOfRuns[runCode] : ShapeCount - 1;
     return scan;
 }
+} // namespace
+
+PasswordScan scanPassword(std::string_view password)
+{
+    return password.size() <= MaskedLength ? scanByMasks(password) : scanByRuns(password);
+}
 
 MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
 {
@@ -151,5 +234,7 @@ MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
 std::string_view baseWordOf(std::string_view password, const PasswordScan &scan,
                             std::array<char, MaxListLineBytes> &buffer)
 {
-    return lowerCased(password.substr(scan.baseFirst, scan.baseLast - scan.baseFirst), buffer);
+    const std::string_view word = password.substr(scan.baseFirst, scan.baseLast - scan.baseFirst);
+    // Without capitals the word is its own lower case, and is not copied.
+    return (scan.sets & classBit(ByteClass::Upper)) == 0 ? word : lowerCased(word, buffer);
 }

@@ -129,3 +129,45 @@ TEST(FamilyCounter, PartsAddUp)
     first.addAll(second);
     expectSameCounts(first.counts(), *whole);
 }
+
+// Up to 16 bytes a password is read as masks, longer ones run by run: one more letter in
+// the word across that length changes nothing but the base word's end.
+TEST(PasswordScan, ReadsTheSameAcrossSixteenBytes)
+{
+    struct Shaped {
+        const char *head;
+        const char *tail;
+        const char *shape;
+    };
+    const std::vector<Shaped> cases{{"", "", "allstring"},
+                                    {"", "1984", "stringdigit"},
+                                    {"77", "", "digitstring"},
+                                    {"12", "34", "digitstringdigit"},
+                                    {"", "#1", "stringspecialdigit"},
+                                    {"", "!", "stringspecial"},
+                                    {"#", "", "specialstring"},
+                                    {"*", "*", "specialstringspecial"},
+                                    {"", "4x", "stringdigitstring"},
+                                    {"", "@b", "stringspecialstring"},
+                                    {"1", "#x", "other"},
+                                    {"", "\xD0\x90", "other"}};
+    for (const Shaped &shaped : cases) {
+        for (const std::size_t length : {15, 16}) {
+            const std::string head(shaped.head);
+            const std::string tail(shaped.tail);
+            const std::string word(length - head.size() - tail.size(), 'W');
+            const PasswordScan shorter = scanPassword(head + word + tail);
+            const PasswordScan longer = scanPassword(head + word + "w" + tail);
+            SCOPED_TRACE(head + word + tail);
+            EXPECT_EQ(std::string(Shapes[shorter.shape].key), shaped.shape);
+            EXPECT_EQ(longer.shape, shorter.shape);
+            EXPECT_EQ(longer.sets, shorter.sets | L);
+            EXPECT_EQ(longer.digitsAtEnd, shorter.digitsAtEnd);
+            EXPECT_EQ(longer.years, shorter.years);
+            EXPECT_EQ(longer.baseFirst, shorter.baseFirst);
+            EXPECT_EQ(longer.baseLast, shorter.baseLast + 1);
+        }
+    }
+    EXPECT_EQ(std::string(Shapes[scanPassword("").shape].key), "other");
+    EXPECT_EQ(scanPassword("1984").years, quint64{1} << (1984 - FirstYear));
+}
