@@ -49,7 +49,9 @@ private:
         std::optional<MaskKey> mask; // made in place: assigning one copies it with memcpy
         Fingerprint maskPrint;
         std::array<char, MaxListLineBytes> baseBytes;
-        std::string_view base; // in baseBytes; empty when there is no base word
+        // In baseBytes, or in the password's own bytes when it has no capitals; empty when
+        // there is no base word.
+        std::string_view base;
         Fingerprint basePrint;
     };
 
