@@ -1,8 +1,6 @@
 // Kestrune — counting strings exactly by their fingerprints.
 #include "calc/dictionary/fingerprintcounter.h"
 
-#include "calc/dictionary/bytehash.h"
-
 #include <algorithm>
 #include <span>
 #include <system_error>
@@ -10,7 +8,6 @@
 #include <utility>
 
 namespace {
-constexpr quint64 CheckSeed = 0x14057B7EF767814FULL;
 constexpr std::size_t FirstPartitionCapacity = 16;
 } // namespace
 
@@ -19,12 +16,6 @@ FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
-}
-
-Fingerprint FingerprintCounter::fingerprintOf(std::string_view text)
-{
-    const auto [key, check] = hashBytesLanes<2>(text, {0, CheckSeed});
-    return {key, static_cast<quint16>(check >> 48)};
 }
 
 void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
@@ -76,7 +67,7 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         const MergeResult merged =
             mergeFingerprints({partition.data(), sorted}, added.first(distinct), room, m_merged);
         m_full = m_full || merged.refused;
-        partition.assign(m_merged.begin(), m_merged.end());
+        partition.swap(m_merged); // the old entries' memory is the next merge's
         m_held += merged.joined;
     }
     m_sortedSizes[index] = partition.size();
