@@ -8,11 +8,15 @@
 #include <utility>
 
 namespace {
-constexpr std::size_t FirstPartitionCapacity = 16;
+constexpr std::size_t FewestFirstEntries = 16;
+// 1 MB: the partitions of a list of up to 16 M distinct lines a counter never grow.
+constexpr std::size_t MostFirstEntries = std::size_t{1} << 16;
 } // namespace
 
 FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
-    : m_limit(limit), m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
+    : m_limit(limit),
+      m_firstCapacity(std::clamp(2 * limit / PartitionCount, FewestFirstEntries, MostFirstEntries)),
+      m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
@@ -20,9 +24,13 @@ FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
 
 void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
 {
-    // Grown by half rather than doubled: the partitions of a long list all hold about as many
-    // entries, so doubling would leave most of them nearly half empty at the same time.
-    partition.reserve(std::max(FirstPartitionCapacity, partition.size() + partition.size() / 2));
+    // Growing copies the entries into freshly mapped pages, the kernel's work counted twice. So
+    // a partition first takes room for its share of twice the limit (at most a megabyte):
+    // reserved memory is only mapped where it is written, so a large first capacity costs
+    // the pages of what is held and most partitions never grow. Later growth is by half
+    // rather than doubling: the partitions of a long list all hold about as many entries, so
+    // doubling would leave most of them nearly half empty at the same time.
+    partition.reserve(std::max(m_firstCapacity, partition.size() + partition.size() / 2));
 }
 
 void FingerprintCounter::review()

@@ -152,6 +152,7 @@ private:
                                       std::vector<FingerprintEntry> &merged) const;
 
     std::size_t m_limit;
+    std::size_t m_firstCapacity; // entries a partition takes room for when it first gets one
     CountControl m_control;
     std::vector<FingerprintEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
