@@ -9,13 +9,29 @@
 
 namespace {
 constexpr std::size_t FewestFirstEntries = 16;
-// 1 MB: the partitions of a list of up to 16 M distinct lines a counter never grow.
+// 1 MB: the partitions of a list of up to 13 M distinct lines a counter never grow.
 constexpr std::size_t MostFirstEntries = std::size_t{1} << 16;
+
+std::size_t grownCapacity(std::size_t capacity)
+{
+    return capacity + capacity / 2;
+}
+
+// The largest capacity up to `most` on the way a partition grows from FewestFirstEntries:
+// larger partitions then hold the same capacities, and so the same memory, as if grown
+// from the smallest.
+std::size_t firstCapacityUpTo(std::size_t most)
+{
+    std::size_t capacity = FewestFirstEntries;
+    while (grownCapacity(capacity) <= most)
+        capacity = grownCapacity(capacity);
+    return capacity;
+}
 } // namespace
 
 FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
     : m_limit(limit),
-      m_firstCapacity(std::clamp(2 * limit / PartitionCount, FewestFirstEntries, MostFirstEntries)),
+      m_firstCapacity(firstCapacityUpTo(std::min(2 * limit / PartitionCount, MostFirstEntries))),
       m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
@@ -30,7 +46,7 @@ void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
     // the pages of what is held and most partitions never grow. Later growth is by half
     // rather than doubling: the partitions of a long list all hold about as many entries, so
     // doubling would leave most of them nearly half empty at the same time.
-    partition.reserve(std::max(m_firstCapacity, partition.size() + partition.size() / 2));
+    partition.reserve(std::max(m_firstCapacity, grownCapacity(partition.size())));
 }
 
 void FingerprintCounter::review()
@@ -75,7 +91,7 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         const MergeResult merged =
             mergeFingerprints({partition.data(), sorted}, added.first(distinct), room, m_merged);
         m_full = m_full || merged.refused;
-        partition.swap(m_merged); // the old entries' memory is the next merge's
+        partition.assign(m_merged.begin(), m_merged.end());
         m_held += merged.joined;
     }
     m_sortedSizes[index] = partition.size();
