@@ -40,8 +40,8 @@ FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
 
 void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
 {
-    // Growing copies the entries into freshly mapped pages, the kernel's work counted twice. So
-    // a partition first takes room for its share of twice the limit (at most a megabyte):
+    // Growing copies the entries into freshly mapped pages, which the kernel clears. So a
+    // partition first takes room for its share of twice the limit (at most a megabyte):
     // reserved memory is only mapped where it is written, so a large first capacity costs
     // the pages of what is held and most partitions never grow. Later growth is by half
     // rather than doubling: the partitions of a long list all hold about as many entries, so

@@ -12,7 +12,8 @@
 #include <vector>
 
 namespace {
-constexpr std::array<quint64, 2> Seeds = {0, 0x14057B7EF767814FULL};
+// Two lanes from two seeds, as a fingerprint's key and check are hashed.
+constexpr std::array<quint64, 2> Seeds = {0, 0x2545F4914F6CDD1DULL};
 
 // Strings of every length up to 40 (each load and loop boundary), their prefixes padded with
 // zero bytes, and each with one bit of one byte flipped.
