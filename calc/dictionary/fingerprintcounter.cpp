@@ -1,8 +1,6 @@
 // Kestrune — counting strings exactly by their fingerprints.
 #include "calc/dictionary/fingerprintcounter.h"
 
-#include "calc/dictionary/bytehash.h"
-
 #include <algorithm>
 #include <span>
 #include <system_error>
@@ -10,28 +8,45 @@
 #include <utility>
 
 namespace {
-constexpr quint64 CheckSeed = 0x14057B7EF767814FULL;
-constexpr std::size_t FirstPartitionCapacity = 16;
+constexpr std::size_t FewestFirstEntries = 16;
+// 1 MB: the partitions of a list of up to 13 M distinct lines a counter never grow.
+constexpr std::size_t MostFirstEntries = std::size_t{1} << 16;
+
+std::size_t grownCapacity(std::size_t capacity)
+{
+    return capacity + capacity / 2;
+}
+
+// The largest capacity up to `most` on the way a partition grows from FewestFirstEntries:
+// larger partitions then hold the same capacities, and so the same memory, as if grown
+// from the smallest.
+std::size_t firstCapacityUpTo(std::size_t most)
+{
+    std::size_t capacity = FewestFirstEntries;
+    while (grownCapacity(capacity) <= most)
+        capacity = grownCapacity(capacity);
+    return capacity;
+}
 } // namespace
 
 FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
-    : m_limit(limit), m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
+    : m_limit(limit),
+      m_firstCapacity(firstCapacityUpTo(std::min(2 * limit / PartitionCount, MostFirstEntries))),
+      m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
 }
 
-Fingerprint FingerprintCounter::fingerprintOf(std::string_view text)
-{
-    const auto [key, check] = hashBytesLanes<2>(text, {0, CheckSeed});
-    return {key, static_cast<quint16>(check >> 48)};
-}
-
 void FingerprintCounter::makeRoom(std::vector<FingerprintEntry> &partition)
 {
-    // Grown by half rather than doubled: the partitions of a long list all hold about as many
-    // entries, so doubling would leave most of them nearly half empty at the same time.
-    partition.reserve(std::max(FirstPartitionCapacity, partition.size() + partition.size() / 2));
+    // Growing copies the entries into freshly mapped pages, which the kernel clears. So a
+    // partition first takes room for its share of twice the limit (at most a megabyte):
+    // reserved memory is only mapped where it is written, so a large first capacity costs
+    // the pages of what is held and most partitions never grow. Later growth is by half
+    // rather than doubling: the partitions of a long list all hold about as many entries, so
+    // doubling would leave most of them nearly half empty at the same time.
+    partition.reserve(std::max(m_firstCapacity, grownCapacity(partition.size())));
 }
 
 void FingerprintCounter::review()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/bytecounter.h"
+#include "calc/dictionary/bytehash.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintruns.h"
 
@@ -45,7 +46,16 @@ public:
     FingerprintCounter &operator=(const FingerprintCounter &) = delete;
 
     // The key is hashBytes(text), the hash the summaries' tables use, so it is computed once.
-    static Fingerprint fingerprintOf(std::string_view text);
+    // Inline, so that the seeds are constants folded into the hash's code: three strings a
+    // line are hashed.
+    static Fingerprint fingerprintOf(std::string_view text)
+    {
+        // The two lanes are separate multiply chains from different seeds, sharing only the
+        // string's bytes: whether two strings agree in the key tells nothing about whether
+        // they agree in the check bits, so a pair coincides in all 80 bits with chance 2^-80.
+        const auto [key, check] = hashBytesLanes<2>(text, {0, CheckSeed});
+        return {key, static_cast<quint16>(check >> 48)};
+    }
 
     // Asks the processor to fetch the slot of recent strings this fingerprint is counted in,
     // so that an add a few strings later finds it in the cache.
@@ -101,6 +111,7 @@ public:
     std::size_t waiting() const;
 
 private:
+    static constexpr quint64 CheckSeed = 0x14057B7EF767814FULL;
     // Memory is looked at after this many adds at least.
     static constexpr std::size_t MinReviewStep = std::size_t{1} << 18;
     // Partitions sorted to measure how many waiting fingerprints repeat.
@@ -141,6 +152,7 @@ private:
                                       std::vector<FingerprintEntry> &merged) const;
 
     std::size_t m_limit;
+    std::size_t m_firstCapacity; // entries a partition takes room for when it first gets one
     CountControl m_control;
     std::vector<FingerprintEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;

@@ -109,9 +109,16 @@ bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
         sorted[starts[(entry.key >> shift) & digitMask]++] = entry;
     // The entries of a digit are next to each other, rarely more than two: one insertion pass
     // over the whole array orders them, without a loop over the digits. Should many keys agree
-    // (which hashes of distinct strings practically never do), it gives up for std::sort.
-    if (!insertionSortNearlySorted(sorted, size))
-        std::sort(sorted, sorted + size, fingerprintBefore);
+    // (repeats of a string waiting to be combined), it gives up; as it only moves entries
+    // within their digit, each digit's entries are then sorted apart (starts[digit] is now
+    // where the digit's entries end).
+    if (!insertionSortNearlySorted(sorted, size)) {
+        std::size_t begin = 0;
+        for (std::size_t digit = 0; digit < digits; ++digit) {
+            sortFew(sorted + begin, starts[digit] - begin);
+            begin = starts[digit];
+        }
+    }
     return true;
 }
 } // namespace

@@ -85,6 +85,14 @@ TEST(FingerprintRuns, SortHandlesKeysThatAgree)
     for (quint64 i = 0; i < 300; ++i)
         mixed[i * 61] = entry(quint64{1} << 63, (i * 7919) % 65536, 1);
     EXPECT_TRUE(sortedAsExpected(mixed, 0));
+    // Repeats of a few strings among distinct ones, as a list's masks wait: each digit the
+    // insertion pass gave up on is sorted apart: the first digit and the last.
+    std::vector<FingerprintEntry> repeats = partitionEntries(30'000, 12, 9);
+    for (quint64 i = 0; i < 3000; ++i) {
+        const quint64 group = i % 5 == 4 ? 0xFFFFF : i % 5;
+        repeats[i * 10] = entry(quint64{0x5A5} << 52 | group << 32 | 17, i % 2, 1);
+    }
+    EXPECT_TRUE(sortedAsExpected(repeats, 12));
 }
 
 TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsSaturate)
