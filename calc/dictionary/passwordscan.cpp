@@ -148,8 +148,13 @@ PasswordScan scanByMasks(std::string_view password)
                (digits >> bit & 1U) * static_cast<unsigned>(Run::Digit) +
                (specials >> bit & 1U) * static_cast<unsigned>(Run::Special);
     };
+    // Fewer than three run starts: clearing the two lowest bits set leaves none (a popcount
+    // is a library call on the processors the build assumes).
+    static_assert(MostRuns == 3);
+    const quint64 laterStarts = starts & (starts - 1);
+    const bool fewRuns = (laterStarts & (laterStarts - 1)) == 0;
     scan.shape = ShapeCount - 1;
-    if (size > 0 && others == 0 && std::popcount(starts) < static_cast<int>(MostRuns)) {
+    if (size > 0 && others == 0 && fewRuns) {
         std::size_t runCode = runAt(static_cast<int>(size) - 1);
         while (starts != 0) {
             const int first = std::bit_width(starts) - 1; // the next run's first byte
