@@ -12,17 +12,6 @@ namespace {
 constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
                                classBit(ByteClass::Digit) | classBit(ByteClass::Special);
 
-// The digits at the end of a password, up to MaxEndingDigits of them.
-std::size_t endingDigitsOf(std::string_view password)
-{
-    const std::size_t most = std::min(password.size(), MaxEndingDigits);
-    std::size_t digits = 0;
-    while (digits < most && byteClassOf(static_cast<unsigned char>(
-                                password[password.size() - 1 - digits])) == ByteClass::Digit)
-        ++digits;
-    return digits;
-}
-
 // Calls visit(n, value) for n = 2 to `digits` (digits the password ends in, at most
 // MaxEndingDigits) with the value of its last n bytes.
 template <typename Visit>
@@ -77,11 +66,6 @@ template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(M
         ending.assign(size, 0);
         size *= 10;
     }
-}
-
-template <typename Count> void FamilyCountsOf<Count>::prefetch(std::string_view password) const
-{
-    prefetchEndings(endings, password, endingDigitsOf(password));
 }
 
 template <typename Count>

@@ -58,8 +58,7 @@ template <typename Count> struct FamilyCountsOf {
     FamilyCountsOf();
     // The counters of the password's last digits are spread over 800 KB (200 KB in 16 bits)
     // and seldom in the cache: a caller that knows the password a little ahead fetches them
-    // meanwhile, with its scan if it has it.
-    void prefetch(std::string_view password) const;
+    // meanwhile, from its scan.
     void prefetch(std::string_view password, const PasswordScan &scan) const;
     void add(std::string_view password, quint64 count);
     // The same, from the password's scan. `count` fits in Count.

@@ -5,6 +5,7 @@
 // every spelling and random letter case, stray bytes, and lines far longer than most.
 #include "calc/dictionary/passwordfamilies.h"
 #include "calc/dictionary/passwordmasks.h"
+#include "calc/dictionary/passwordscan.h"
 
 #include <QString>
 
@@ -274,6 +275,11 @@ TEST(PasswordFiguresReference, MasksAndBaseWordsMatchThePlainDefinitions)
         const MaskKey key(password);
         ASSERT_EQ(maskText(key.bytes()), plainMask(password)) << password;
         ASSERT_EQ(std::string(baseWord(password, buffer)), plainBaseWord(password)) << password;
+        // The tally takes both from the password's one scan.
+        const PasswordScan scan = scanPassword(password);
+        ASSERT_EQ(maskText(maskKeyOf(password, scan).bytes()), plainMask(password)) << password;
+        ASSERT_EQ(std::string(baseWordOf(password, scan, buffer)), plainBaseWord(password))
+            << password;
         // A key copied over another keeps its mask.
         previous = key;
         ASSERT_EQ(maskText(previous.bytes()), plainMask(password)) << password;
