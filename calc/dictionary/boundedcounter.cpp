@@ -214,7 +214,7 @@ void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
 void BoundedCounter::resize(std::size_t capacity)
 {
     m_marks = std::vector<quint16>(capacity);
-    m_buckets = std::vector<Bucket>(capacity);
+    m_buckets = Buckets(capacity);
     m_size = 0;
     m_singles = 0;
 }
@@ -222,7 +222,7 @@ void BoundedCounter::resize(std::size_t capacity)
 void BoundedCounter::grow()
 {
     const std::vector<quint16> oldMarks = std::move(m_marks);
-    const std::vector<Bucket> oldBuckets = std::move(m_buckets);
+    const Buckets oldBuckets = std::move(m_buckets);
     resize(2 * oldBuckets.size());
     // The buckets move as they are, their long keys left where they lie in the arena; those
     // count again against the byte limit, as the limits say.

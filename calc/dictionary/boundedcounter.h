@@ -2,6 +2,8 @@
 // heavy-hitters summary beyond.
 #pragma once
 
+#include "calc/dictionary/hugepageallocator.h"
+
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -83,6 +85,9 @@ private:
         std::array<char, InlineBytes> key{};
     };
 
+    // Two megabytes once pruned, and read at random: on huge pages where the kernel has them.
+    using Buckets = std::vector<Bucket, HugePageAllocator<Bucket>>;
+
     // Long keys live in large blocks that never move.
     class Arena {
     public:
@@ -123,7 +128,7 @@ private:
     // new key, the common case once pruned, is told apart without reading any bucket, and
     // an emptied table only clears its marks.
     std::vector<quint16> m_marks;
-    std::vector<Bucket> m_buckets;
+    Buckets m_buckets;
     std::size_t m_size = 0;
     // Held strings counted once: when they are more than half, the median is 1 without a
     // look at the table, and a list without repeats prunes by clearing the marks alone.
