@@ -136,11 +136,7 @@ void writeFamilies(TableWriter &table, const DictionaryReport &report)
 
     writePositions(table, counts);
     table.heading(SpecialsTitle);
-    std::array<quint64, 256> specials{};
-    for (std::size_t byte = 0; byte < specials.size(); ++byte) {
-        if (byteClassOf(static_cast<unsigned char>(byte)) == ByteClass::Special)
-            specials[byte] = counts.withByte[byte];
-    }
+    const std::array<quint64, 256> &specials = counts.withSpecial;
     for (const std::size_t byte : largest(specials, specials.size())) {
         const char character = static_cast<char>(byte);
         table.counted(passwordText(QByteArrayView(&character, 1)), specials[byte]);

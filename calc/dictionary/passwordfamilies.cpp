@@ -87,26 +87,27 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
     if (size == 0)
         return;
     const auto count = static_cast<Count>(wideCount);
-    // Each byte value counts once a password: the bytes counted for this one carry its stamp.
-    if (++m_stamp == 0) {
-        m_stampOfByte.fill(0);
-        m_stamp = 1;
-    }
-    const quint8 stamp = m_stamp;
-    // The count, or nothing for a byte counted already: a mask, as a branch here
-    // mispredicts on every repeated byte.
-    const auto countOnce = [&](unsigned char byte) {
-        withByte[byte] += static_cast<Count>(count & (Count{0} - (m_stampOfByte[byte] != stamp)));
-        m_stampOfByte[byte] = stamp;
-    };
     const std::size_t positioned = std::min(size, CountedPositions);
-    for (std::size_t i = 0; i < positioned; ++i) {
-        const auto byte = static_cast<unsigned char>(password[i]);
-        positions[i][byte] += count;
-        countOnce(byte);
+    for (std::size_t i = 0; i < positioned; ++i)
+        positions[i][static_cast<unsigned char>(password[i])] += count;
+    // Of the bytes a password holds only the specials are shown, and most passwords have
+    // none.
+    if (scan.sets & classBit(ByteClass::Special)) {
+        // Each special counts once a password: the ones counted for this one carry its stamp.
+        if (++m_stamp == 0) {
+            m_stampOfByte.fill(0);
+            m_stamp = 1;
+        }
+        const quint8 stamp = m_stamp;
+        for (const char character : password) {
+            const auto byte = static_cast<unsigned char>(character);
+            // A mask, not a branch, which would mispredict on every repeated byte.
+            const bool counted =
+                (byteClassOf(byte) == ByteClass::Special) & (m_stampOfByte[byte] != stamp);
+            withSpecial[byte] += static_cast<Count>(count & (Count{0} - counted));
+            m_stampOfByte[byte] = stamp;
+        }
     }
-    for (std::size_t i = positioned; i < size; ++i)
-        countOnce(static_cast<unsigned char>(password[i]));
     shapes[scan.shape] += count;
     lengthSets[size][scan.sets & AsciiSets] += count;
 
@@ -157,7 +158,7 @@ void FamilyCountsOf<Count>::addAll(const FamilyCountsOf<Other> &other)
     addArray(dates, other.dates);
     for (std::size_t i = 0; i < positions.size(); ++i)
         addArray(positions[i], other.positions[i]);
-    addArray(withByte, other.withByte);
+    addArray(withSpecial, other.withSpecial);
     for (std::size_t i = 0; i < lengthSets.size(); ++i)
         addArray(lengthSets[i], other.lengthSets[i]);
 }
@@ -176,7 +177,7 @@ template <typename Count> void FamilyCountsOf<Count>::clear()
     zero(dates);
     for (std::array<Count, 256> &position : positions)
         zero(position);
-    zero(withByte);
+    zero(withSpecial);
     for (std::array<Count, 16> &sets : lengthSets)
         zero(sets);
 }

@@ -46,11 +46,11 @@ template <typename Count> struct FamilyCountsOf {
     // Index n - 2: passwords whose last n bytes are digits, counted by their value.
     std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
     std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
-    // Between the two tables by byte: were a counter of withByte a whole number of pages
+    // Between the two tables by byte: were a counter of withSpecial a whole number of pages
     // from one of positions, as without them, the processor would take the two for one.
     std::array<Count, YearCount> years{}; // passwords holding that year as four digits
     std::array<Count, DateNameCount> dates{};
-    std::array<Count, 256> withByte{}; // passwords holding that byte (specials are shown)
+    std::array<Count, 256> withSpecial{}; // by byte: passwords holding that special
     // Passwords by length (up to MaxListLineBytes) and by the ASCII sets they use (bit 0
     // lower ... bit 3 special): any policy's share is worked out from these.
     std::vector<std::array<Count, 16>> lengthSets;
@@ -68,7 +68,7 @@ template <typename Count> struct FamilyCountsOf {
     void clear();
 
 private:
-    // Each byte's last password, by the number add gave it: a byte counts once a password.
+    // Each special's last password, by the number add gave it: it counts once a password.
     // One byte each keeps them in four cache lines; the numbers start again after 255.
     std::array<quint8, 256> m_stampOfByte{};
     quint8 m_stamp = 0;

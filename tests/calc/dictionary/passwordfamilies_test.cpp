@@ -116,7 +116,7 @@ TEST(FamilyCounts, EndingsYearsAndPositions)
     EXPECT_EQ(counts.positions[0]['1'], 2u);
     EXPECT_EQ(counts.positions[1]['!'], 1u);
     EXPECT_EQ(counts.positions[10]['!'], 1u); // Summer2019! has 11 bytes
-    EXPECT_EQ(counts.withByte['!'], 2u);      // once for a!!, once for Summer2019!
+    EXPECT_EQ(counts.withSpecial['!'], 2u);      // once for a!!, once for Summer2019!
 
     quint64 shapeTotal = 0;
     for (const quint64 shape : counts.shapes)

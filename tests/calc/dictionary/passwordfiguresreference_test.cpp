@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <random>
 #include <set>
@@ -122,15 +123,17 @@ void addPlainly(FamilyCounts &counts, const std::string &password, quint64 count
             counts.dates[date] += count;
     }
 
-    std::set<unsigned char> bytes;
+    std::set<unsigned char> specials;
     for (std::size_t i = 0; i < password.size(); ++i) {
         const auto byte = static_cast<unsigned char>(password[i]);
         if (i < CountedPositions)
             counts.positions[i][byte] += count;
-        bytes.insert(byte);
+        // The 33 specials of ?s: the space and ASCII punctuation.
+        if (byte == ' ' || (byte < 0x80 && std::ispunct(byte)))
+            specials.insert(byte);
     }
-    for (const unsigned char byte : bytes)
-        counts.withByte[byte] += count;
+    for (const unsigned char byte : specials)
+        counts.withSpecial[byte] += count;
     std::size_t sets = 0;
     for (const auto &[symbol, bit] : {std::pair{'l', 1}, {'u', 2}, {'d', 4}, {'s', 8}}) {
         if (classes.find(symbol) != std::string::npos)
@@ -261,7 +264,7 @@ TEST(PasswordFiguresReference, FamilyCountsMatchThePlainDefinitions)
     EXPECT_EQ(fast->years, plain->years);
     EXPECT_EQ(fast->dates, plain->dates);
     EXPECT_EQ(fast->positions, plain->positions);
-    EXPECT_EQ(fast->withByte, plain->withByte);
+    EXPECT_EQ(fast->withSpecial, plain->withSpecial);
     EXPECT_EQ(fast->lengthSets, plain->lengthSets);
 }
 

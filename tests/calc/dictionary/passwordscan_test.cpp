@@ -39,7 +39,7 @@ void expectSameCounts(const FamilyCounts &counted, const FamilyCounts &exact)
     EXPECT_EQ(counted.years, exact.years);
     EXPECT_EQ(counted.dates, exact.dates);
     EXPECT_EQ(counted.positions, exact.positions);
-    EXPECT_EQ(counted.withByte, exact.withByte);
+    EXPECT_EQ(counted.withSpecial, exact.withSpecial);
     EXPECT_EQ(counted.lengthSets, exact.lengthSets);
 }
 
