@@ -1,6 +1,7 @@
 // Kestrune — the key-dictionary analysis: reading the list once, on both cores.
 #include "calc/dictionary/dictionary.h"
 
+#include "calc/dictionary/deferredbasewords.h"
 #include "calc/dictionary/dictionarytally.h"
 #include "calc/fileinput.h"
 
@@ -10,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 namespace {
 constexpr std::size_t BlockSize = 1024 * 1024;
@@ -74,9 +76,12 @@ std::vector<LineRange> splitAtLines(const InputFile &file)
     return ranges;
 }
 
-// Returns false when stopped before the end of the range.
-bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
+// Feeds the range's lines to the tally, or to the deferred base words when the file is read
+// again (which shows no progress, and stops once they are counted). Returns false when
+// stopped before the end.
+template <typename Tally> bool readRange(AnalysisJob &job, const LineRange &range, Tally &tally)
 {
+    constexpr bool readAgain = std::is_same_v<Tally, DeferredBaseWords>;
     const auto buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
     ListLineSplitter splitter(job.input.withCounts);
     quint64 lines = 0;
@@ -87,11 +92,15 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
     const auto reportLines = [&job, &lines] {
         const quint64 done = job.linesRead.fetch_add(lines, std::memory_order_relaxed) + lines;
         lines = 0;
-        if (job.control.itemProgress)
+        if (job.control.itemProgress && !readAgain)
             job.control.itemProgress(done, 0);
     };
     quint64 offset = range.begin;
     while (!range.end || offset < *range.end) {
+        if constexpr (readAgain) {
+            if (tally.done())
+                return tally.finish();
+        }
         if (job.stopRequested())
             return false;
         const std::size_t wanted =
@@ -109,13 +118,51 @@ bool readRange(AnalysisJob &job, const LineRange &range, DictionaryTally &tally)
         lines += tally.addBlock(std::string_view(buffer.get(), got), splitter);
         offset += got;
         const quint64 done = job.bytesRead.fetch_add(got, std::memory_order_relaxed) + got;
-        if (job.control.progress)
+        if (job.control.progress && !readAgain)
             job.control.progress(done, job.file.size());
         reportLines();
     }
     splitter.finish(sink);
     reportLines();
     return tally.finish();
+}
+// Each range on a thread of its own. False when stopped or cancelled.
+template <typename Tally>
+bool readRanges(AnalysisJob &job, const std::vector<LineRange> &ranges,
+                std::vector<std::unique_ptr<Tally>> &tallies)
+{
+    std::vector<std::exception_ptr> failures(ranges.size());
+    std::atomic<bool> stopped{false};
+    const auto run = [&](std::size_t index) {
+        try {
+            if (!readRange(job, ranges[index], *tallies[index]))
+                stopped = true;
+        } catch (...) {
+            failures[index] = std::current_exception();
+            job.failed = true;
+        }
+    };
+    std::vector<std::thread> helpers;
+    const auto joinHelpers = [&helpers] {
+        for (std::thread &helper : helpers)
+            helper.join();
+    };
+    try {
+        for (std::size_t index = 1; index < ranges.size(); ++index)
+            helpers.emplace_back(run, index);
+    } catch (...) {
+        job.failed = true; // no thread to spare: stop the ones already started
+        joinHelpers();
+        throw;
+    }
+    run(0);
+    joinHelpers();
+
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return !stopped && !job.stopRequested();
 }
 } // namespace
 
@@ -160,45 +207,36 @@ std::optional<DictionaryReport> analyseDictionary(const DictionaryInput &input,
     const InputFile file(input.path);
     AnalysisJob job{file, input, control};
     const std::vector<LineRange> ranges = splitAtLines(file);
+    // A regular file can be read again, for base words left out the first time.
+    const auto baseWords = file.isRegular() ? DictionaryTally::BaseWords::MayWait
+                                            : DictionaryTally::BaseWords::CountedAsRead;
     std::vector<std::unique_ptr<DictionaryTally>> tallies;
     for (std::size_t index = 0; index < ranges.size(); ++index)
-        tallies.push_back(std::make_unique<DictionaryTally>(input, control));
-    std::vector<std::exception_ptr> failures(ranges.size());
-    std::atomic<bool> stopped{false};
-    const auto run = [&](std::size_t index) {
-        try {
-            if (!readRange(job, ranges[index], *tallies[index]))
-                stopped = true;
-        } catch (...) {
-            failures[index] = std::current_exception();
-            job.failed = true;
-        }
-    };
-    std::vector<std::thread> helpers;
-    const auto joinHelpers = [&helpers] {
-        for (std::thread &helper : helpers)
-            helper.join();
-    };
-    try {
-        for (std::size_t index = 1; index < ranges.size(); ++index)
-            helpers.emplace_back(run, index);
-    } catch (...) {
-        job.failed = true; // no thread to spare: stop the ones already started
-        joinHelpers();
-        throw;
-    }
-    run(0);
-    joinHelpers();
-
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    if (stopped || job.stopRequested())
+        tallies.push_back(std::make_unique<DictionaryTally>(input, control, baseWords));
+    if (!readRanges(job, ranges, tallies))
         return std::nullopt;
+    std::vector<std::optional<PasswordSpan>> deferred;
+    for (const auto &tally : tallies)
+        deferred.push_back(tally->deferredBaseWords());
     for (std::size_t index = 1; index < tallies.size(); ++index) {
         tallies[0]->addAll(std::move(*tallies[index]));
         tallies[index].reset();
+    }
+    if (control.cancelled())
+        return std::nullopt;
+
+    if (std::any_of(deferred.begin(), deferred.end(), [](const auto &span) { return span; }) &&
+        tallies[0]->passwordsRepeat(input.withCounts)) {
+        std::vector<std::unique_ptr<DeferredBaseWords>> parts(ranges.size());
+        for (std::size_t index = 0; index < ranges.size(); ++index) {
+            // A part without deferred base words reads nothing.
+            parts[index] = std::make_unique<DeferredBaseWords>(
+                input, deferred[index].value_or(PasswordSpan{}), control);
+        }
+        if (!readRanges(job, ranges, parts))
+            return std::nullopt;
+        for (auto &part : parts)
+            tallies[0]->addDeferredBaseWords(std::move(*part));
     }
     if (control.cancelled())
         return std::nullopt;

@@ -15,14 +15,15 @@ using Counted = BoundedCounter::Counted;
 constexpr std::size_t PasswordsBetweenPolls = 4096;
 } // namespace
 
-DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountControl &control)
+DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountControl &control,
+                                 BaseWords baseWords)
     : m_control(control), m_passwords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_baseWords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_masks({SummaryMasks, SummaryBytes, PrunedSummaryEntries}),
       m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
-      m_lengthFilter(input.lengths), m_classFilter(input.charsetClass)
+      m_filter(input), m_mayDeferBaseWords(baseWords == BaseWords::MayWait && !input.withCounts)
 {
     // The summary is about to drop passwords: count what they stand for while it is exact.
     m_passwords.setBeforePrune([this] {
@@ -30,6 +31,12 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
         if (!m_figuresPerLine) {
             countHeldPasswords();
             m_figuresPerLine = true;
+            // Half a million distinct passwords without a repeat: likely a list of distinct
+            // lines, whose base words are never shown.
+            if (m_mayDeferBaseWords && !m_heldPasswordRepeats) {
+                m_baseWordsDeferred = true;
+                m_deferredSpan = PasswordSpan{m_passwordsCounted, m_passwordsCounted};
+            }
         }
     });
 }
@@ -38,6 +45,7 @@ void DictionaryTally::add(const ListLine &line)
 {
     queueCopy(line);
     countQueued();
+    resumeBaseWordsIfNeeded();
 }
 
 quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &splitter)
@@ -54,7 +62,17 @@ quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &spli
         inBlock ? queue(line) : queueCopy(line);
     });
     countQueued();
+    resumeBaseWordsIfNeeded();
     return lines;
+}
+
+void DictionaryTally::resumeBaseWordsIfNeeded()
+{
+    // Called with no password waiting, whose figures may lack the base word.
+    if (m_baseWordsDeferred && !m_passwordPrints->isExact()) {
+        m_baseWordsDeferred = false;
+        m_deferredSpan->end = m_passwordsCounted;
+    }
 }
 
 void DictionaryTally::queueCopy(const ListLine &line)
@@ -73,7 +91,7 @@ void DictionaryTally::queue(const ListLine &line)
     case ListLineKind::Password: {
         if (line.count == 0)
             return;
-        if (!passesFilters(line.password)) {
+        if (!m_filter.passes(line.password)) {
             m_filteredOut += line.count;
             return;
         }
@@ -92,7 +110,7 @@ void DictionaryTally::queue(const ListLine &line)
         slot.count = line.count;
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
-            slot.figures.prepare(line.password, print);
+            slot.figures.prepare(line.password, print, !m_baseWordsDeferred);
             m_passwordPrints->prefetch(print);
             m_masks.prefetch(slot.figures.maskPrint.key);
             m_maskPrints->prefetch(slot.figures.maskPrint);
@@ -126,25 +144,17 @@ void DictionaryTally::countQueued()
     m_nextPending = 0;
 }
 
-bool DictionaryTally::passesFilters(std::string_view password) const
-{
-    if (m_lengthFilter &&
-        (password.size() < m_lengthFilter->shortest || password.size() > m_lengthFilter->longest))
-        return false;
-    if (!m_classFilter)
-        return true;
-    ClassSet sets = 0;
-    for (const char byte : password)
-        sets |= classBit(byteClassOf(static_cast<unsigned char>(byte)));
-    return charsetClassIndex(sets) == *m_classFilter;
-}
-
-void DictionaryTally::Figures::prepare(std::string_view password, const Fingerprint &passwordPrint)
+void DictionaryTally::Figures::prepare(std::string_view password, const Fingerprint &passwordPrint,
+                                       bool withBaseWord)
 {
     scan = scanPassword(password);
     classIndex = charsetClassIndex(scan.sets);
     mask.emplace(maskKeyOf(password, scan));
     maskPrint = FingerprintCounter::fingerprintOf(mask->bytes());
+    if (!withBaseWord) {
+        base = {};
+        return;
+    }
     base = baseWordOf(password, scan, baseBytes);
     // Lower-case letters alone are their own base word, whose fingerprint is known; an empty
     // base word is not counted.
@@ -158,13 +168,15 @@ void DictionaryTally::countPassword(Pending &password)
 {
     const std::string_view bytes = password.password;
     m_passwordCount += password.count;
+    // A prune here numbers this password's base word among the deferred ones.
     m_passwords.add(bytes, password.print.key, password.count);
+    ++m_passwordsCounted;
     if (!m_figuresPerLine)
         return;
     // The passwords may have switched to the summary since this one was read.
     if (!password.figuresReady) {
         password.print = FingerprintCounter::fingerprintOf(bytes);
-        password.figures.prepare(bytes, password.print);
+        password.figures.prepare(bytes, password.print, !m_baseWordsDeferred);
     }
     m_passwordPrints->add(password.print, password.count);
     countFigures(bytes, password.figures, password.count);
@@ -196,8 +208,9 @@ bool DictionaryTally::countHeldPasswords()
             cancelled = true;
             return;
         }
+        m_heldPasswordRepeats = m_heldPasswordRepeats || count > 1;
         const Fingerprint print = FingerprintCounter::fingerprintOf(password);
-        figures->prepare(password, print);
+        figures->prepare(password, print, true);
         countFigures(password, *figures, count);
         m_passwordPrints->add(print, count);
     });
@@ -207,6 +220,10 @@ bool DictionaryTally::countHeldPasswords()
 bool DictionaryTally::finish()
 {
     countQueued();
+    if (m_baseWordsDeferred) {
+        m_baseWordsDeferred = false;
+        m_deferredSpan->end = m_passwordsCounted;
+    }
     if (!m_figuresPerLine) {
         if (!countHeldPasswords())
             return false;
@@ -215,6 +232,29 @@ bool DictionaryTally::finish()
     // Each reading thread sorts its own fingerprints, both at once.
     return m_passwordPrints->finish(m_control) && m_baseWordPrints->finish(m_control) &&
            m_maskPrints->finish(m_control);
+}
+
+std::optional<PasswordSpan> DictionaryTally::deferredBaseWords() const
+{
+    if (m_deferredSpan && m_deferredSpan->end > m_deferredSpan->first)
+        return m_deferredSpan;
+    return std::nullopt;
+}
+
+bool DictionaryTally::passwordsRepeat(bool withCounts) const
+{
+    if (withCounts)
+        return true;
+    if (!m_passwordPrints->countDistinct(m_control))
+        return false;
+    return !m_passwordPrints->isExact() ||
+           std::llround(m_passwordPrints->distinct()) < static_cast<long long>(m_passwordCount);
+}
+
+void DictionaryTally::addDeferredBaseWords(DeferredBaseWords &&deferred)
+{
+    m_baseWords.addAll(deferred.summary());
+    m_baseWordPrints->addAll(deferred.takePrints());
 }
 
 void DictionaryTally::addAll(DictionaryTally &&other)
@@ -264,7 +304,7 @@ std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
     report.classCounts = m_classes;
     report.families = m_families.counts();
     report.filteredOut = m_filteredOut;
-    report.filtered = m_lengthFilter || m_classFilter;
+    report.filtered = m_filter.active();
 
     MaskList masks = masksInTrialOrder(m_masks, *m_maskPrints);
     report.masks = std::move(masks.figures);
@@ -280,9 +320,7 @@ std::optional<DictionaryReport> DictionaryTally::report(bool withCounts) const
         largestExactly(std::move(heldPasswords), m_passwords, *m_passwordPrints, TopPasswordCount);
     report.topPasswords = counted(passwords);
     report.passwordsEstimated = passwords.estimated;
-    const bool repeats = withCounts || report.distinctPasswordsEstimated ||
-                         report.distinctPasswords < m_passwordCount;
-    if (repeats) {
+    if (passwordsRepeat(withCounts)) {
         const TopList baseWords = largestExactly(exactCounts(m_baseWords, *m_baseWordPrints),
                                                  m_baseWords, *m_baseWordPrints, TopBaseWordCount);
         report.topBaseWords = counted(baseWords);

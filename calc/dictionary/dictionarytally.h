@@ -2,8 +2,10 @@
 #pragma once
 
 #include "calc/dictionary/boundedcounter.h"
+#include "calc/dictionary/deferredbasewords.h"
 #include "calc/dictionary/dictionary.h"
 #include "calc/dictionary/fingerprintcounter.h"
+#include "calc/dictionary/passwordfilter.h"
 #include "calc/dictionary/passwordlines.h"
 #include "calc/dictionary/passwordscan.h"
 
@@ -19,10 +21,13 @@
 // what the summary held), every password, base word and mask is also counted by its
 // fingerprint, which gives the exact distinct counts and the exact counts of the summary's
 // strings.
+// A part that can be read again may leave its base words for later (see DeferredBaseWords).
 // The long steps poll the control's cancel flag every few milliseconds of work.
 class DictionaryTally {
 public:
-    DictionaryTally(const DictionaryInput &input, const CountControl &control);
+    enum class BaseWords { CountedAsRead, MayWait };
+    DictionaryTally(const DictionaryInput &input, const CountControl &control,
+                    BaseWords baseWords = BaseWords::CountedAsRead);
     DictionaryTally(const DictionaryTally &) = delete;
     DictionaryTally &operator=(const DictionaryTally &) = delete;
 
@@ -34,7 +39,15 @@ public:
     quint64 addBlock(std::string_view block, ListLineSplitter &splitter);
     // After the last line of this part; before addAll and report. False when cancelled.
     bool finish();
+    // The passwords whose base words this part left for later, once finished; none when it
+    // counted them all.
+    std::optional<PasswordSpan> deferredBaseWords() const;
     void addAll(DictionaryTally &&other);
+    // Whether the list's passwords repeat, or come with counts (of all parts, once added
+    // together): only then are base words shown. False when cancelled.
+    bool passwordsRepeat(bool withCounts) const;
+    // The base words a part left for later, read again.
+    void addDeferredBaseWords(DeferredBaseWords &&deferred);
     // Nothing when cancelled.
     std::optional<DictionaryReport> report(bool withCounts) const;
 
@@ -42,7 +55,9 @@ private:
     // What a password adds besides itself: its class, its mask and its base word, with the
     // fingerprints of their table keys (whose keys are the tables' hashes).
     struct Figures {
-        void prepare(std::string_view password, const Fingerprint &passwordPrint);
+        // Without a base word while base words wait.
+        void prepare(std::string_view password, const Fingerprint &passwordPrint,
+                     bool withBaseWord);
 
         PasswordScan scan;
         std::size_t classIndex = 0;
@@ -77,7 +92,9 @@ private:
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
     bool countHeldPasswords();
-    bool passesFilters(std::string_view password) const;
+    // Base words count as read again from here on, once the list holds more distinct
+    // passwords than can be counted exactly (so they will be shown).
+    void resumeBaseWordsIfNeeded();
 
     CountControl m_control;
     BoundedCounter m_passwords;
@@ -86,10 +103,14 @@ private:
     std::unique_ptr<FingerprintCounter> m_passwordPrints;
     std::unique_ptr<FingerprintCounter> m_baseWordPrints;
     std::unique_ptr<FingerprintCounter> m_maskPrints;
-    std::optional<LengthRange> m_lengthFilter;
-    std::optional<std::size_t> m_classFilter;
+    PasswordFilter m_filter;
     FamilyCounter m_families;
     bool m_figuresPerLine = false;
+    bool m_mayDeferBaseWords = false;
+    bool m_heldPasswordRepeats = false; // when the summary was first about to prune
+    bool m_baseWordsDeferred = false;
+    std::optional<PasswordSpan> m_deferredSpan;
+    quint64 m_passwordsCounted = 0; // analysed passwords, each once however many its count
     quint64 m_filteredOut = 0;
     quint64 m_passwordCount = 0;
     quint64 m_emptyLines = 0;

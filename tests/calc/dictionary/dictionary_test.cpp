@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -325,6 +327,71 @@ TEST(DictionaryAnalysis, BeyondTheExactLimitDistinctPasswordsAreEstimatedWithinT
     EXPECT_EQ(report.passwords, static_cast<quint64>(Distinct + Repeated));
     ASSERT_FALSE(report.topPasswords.empty());
     EXPECT_EQ(report.topPasswords[0].bytes, "password");
+}
+
+// A list of distinct lines never shows base words, so a part read from a file counts them
+// only when the whole list turns out to repeat (or to hold more distinct passwords than are
+// counted exactly), reading the file again. Two parts of over half a million distinct
+// passwords each, word + number, word w of 40 on (w + 1) lines of every 820.
+TEST(DictionaryAnalysis, BaseWordsLeftForLaterAreCountedWhenTheListRepeats)
+{
+    constexpr int Lines = 1400 * 820;
+    const auto wordOf = [](int line) {
+        int w = 0;
+        for (int rest = line % 820; rest > w; rest -= ++w) {
+        }
+        return QByteArray(1, static_cast<char>('a' + w % 26)) + "word" +
+               QByteArray(1, static_cast<char>('a' + w / 26));
+    };
+    QByteArray distinct;
+    distinct.reserve(15'000'000);
+    for (int line = 0; line < Lines; ++line)
+        distinct += wordOf(line) + QByteArray::number(line) + '\n';
+    ASSERT_GT(distinct.size(), 8 * 1024 * 1024);
+    // Twelve bytes, which the filter below keeps.
+    const QByteArray repeated = wordOf(100'000) + "100000\n";
+
+    struct Case {
+        const char *name;
+        QByteArray list;
+        std::size_t exactLimit;
+        std::optional<LengthRange> lengths;
+        bool baseWordsShown;
+    };
+    const std::vector<Case> cases{
+        {"distinct lines", distinct, ExactDistinctLimit, std::nullopt, false},
+        {"one repeat at the end", distinct + repeated, ExactDistinctLimit, std::nullopt, true},
+        {"a repeat, filtered", distinct + repeated, ExactDistinctLimit, LengthRange{11, 13}, true},
+        {"beyond the exact limit", distinct, 100'000, std::nullopt, true},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        std::map<QByteArray, quint64> expected;
+        for (const QByteArray &line : test.list.split('\n')) {
+            if (line.isEmpty() ||
+                (test.lengths && (static_cast<std::size_t>(line.size()) < test.lengths->shortest ||
+                                  static_cast<std::size_t>(line.size()) > test.lengths->longest)))
+                continue;
+            ++expected[line.left(line.indexOf("word") + 5)];
+        }
+        Counts largest(expected.begin(), expected.end());
+        std::stable_sort(largest.begin(), largest.end(),
+                         [](const auto &a, const auto &b) { return a.second > b.second; });
+        largest.resize(std::min<std::size_t>(largest.size(), TopBaseWordCount));
+
+        const QTemporaryDir dir;
+        const std::optional<DictionaryReport> report =
+            analyseDictionary(DictionaryInput{.path = writeList(dir, test.list),
+                                              .exactDistinctLimit = test.exactLimit,
+                                              .lengths = test.lengths});
+        ASSERT_TRUE(report);
+        if (!test.baseWordsShown) {
+            EXPECT_TRUE(report->topBaseWords.empty());
+            continue;
+        }
+        EXPECT_FALSE(report->baseWordsEstimated);
+        EXPECT_EQ(counts(report->topBaseWords), largest);
+    }
 }
 
 TEST(DictionaryAnalysis, CancelledAnalysisGivesNothing)
