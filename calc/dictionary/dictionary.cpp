@@ -207,12 +207,14 @@ std::optional<DictionaryReport> analyseDictionary(const DictionaryInput &input,
     const InputFile file(input.path);
     AnalysisJob job{file, input, control};
     const std::vector<LineRange> ranges = splitAtLines(file);
-    // A regular file can be read again, for base words left out the first time.
-    const auto baseWords = file.isRegular() ? DictionaryTally::BaseWords::MayWait
-                                            : DictionaryTally::BaseWords::CountedAsRead;
     std::vector<std::unique_ptr<DictionaryTally>> tallies;
-    for (std::size_t index = 0; index < ranges.size(); ++index)
-        tallies.push_back(std::make_unique<DictionaryTally>(input, control, baseWords));
+    for (const LineRange &range : ranges) {
+        // A regular file can be read again, for base words left out the first time.
+        std::optional<quint64> rereadableBytes;
+        if (file.isRegular())
+            rereadableBytes = range.end.value_or(file.size()) - range.begin;
+        tallies.push_back(std::make_unique<DictionaryTally>(input, control, rereadableBytes));
+    }
     if (!readRanges(job, ranges, tallies))
         return std::nullopt;
     std::vector<std::optional<PasswordSpan>> deferred;

@@ -16,14 +16,15 @@ constexpr std::size_t PasswordsBetweenPolls = 4096;
 } // namespace
 
 DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountControl &control,
-                                 BaseWords baseWords)
+                                 std::optional<quint64> rereadableBytes)
     : m_control(control), m_passwords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_baseWords({SummaryEntries, SummaryBytes, PrunedSummaryEntries}),
       m_masks({SummaryMasks, SummaryBytes, PrunedSummaryEntries}),
       m_passwordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_baseWordPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
       m_maskPrints(std::make_unique<FingerprintCounter>(input.exactDistinctLimit, control)),
-      m_filter(input), m_mayDeferBaseWords(baseWords == BaseWords::MayWait && !input.withCounts)
+      m_filter(input), m_rereadableBytes(input.withCounts ? std::nullopt : rereadableBytes),
+      m_exactDistinctLimit(input.exactDistinctLimit)
 {
     // The summary is about to drop passwords: count what they stand for while it is exact.
     m_passwords.setBeforePrune([this] {
@@ -31,9 +32,7 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
         if (!m_figuresPerLine) {
             countHeldPasswords();
             m_figuresPerLine = true;
-            // Half a million distinct passwords without a repeat: likely a list of distinct
-            // lines, whose base words are never shown.
-            if (m_mayDeferBaseWords && !m_heldPasswordRepeats) {
+            if (mayDeferBaseWords()) {
                 m_baseWordsDeferred = true;
                 m_deferredSpan = PasswordSpan{m_passwordsCounted, m_passwordsCounted};
             }
@@ -50,6 +49,7 @@ void DictionaryTally::add(const ListLine &line)
 
 quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &splitter)
 {
+    m_bytesAdded += block.size();
     const std::less_equal<const char *> notAfter;
     const char *const blockEnd = block.data() + block.size();
     quint64 lines = 0;
@@ -64,6 +64,20 @@ quint64 DictionaryTally::addBlock(std::string_view block, ListLineSplitter &spli
     countQueued();
     resumeBaseWordsIfNeeded();
     return lines;
+}
+
+bool DictionaryTally::mayDeferBaseWords() const
+{
+    // Half a million distinct passwords without a repeat: likely a list of distinct lines,
+    // whose base words are not shown, unless it holds more than can be counted exactly. The
+    // part's size tells how many passwords are to come at the rate seen so far; were that
+    // too few, base words resume at the limit, and only the stretch before is read again.
+    if (!m_rereadableBytes || m_heldPasswordRepeats || m_bytesAdded == 0)
+        return false;
+    const long double expected = static_cast<long double>(m_passwordsCounted) *
+                                 static_cast<long double>(*m_rereadableBytes) /
+                                 static_cast<long double>(m_bytesAdded);
+    return expected <= static_cast<long double>(m_exactDistinctLimit);
 }
 
 void DictionaryTally::resumeBaseWordsIfNeeded()

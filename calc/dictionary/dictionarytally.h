@@ -25,9 +25,9 @@
 // The long steps poll the control's cancel flag every few milliseconds of work.
 class DictionaryTally {
 public:
-    enum class BaseWords { CountedAsRead, MayWait };
+    // rereadableBytes: the part's size, when it can be read again.
     DictionaryTally(const DictionaryInput &input, const CountControl &control,
-                    BaseWords baseWords = BaseWords::CountedAsRead);
+                    std::optional<quint64> rereadableBytes = std::nullopt);
     DictionaryTally(const DictionaryTally &) = delete;
     DictionaryTally &operator=(const DictionaryTally &) = delete;
 
@@ -92,6 +92,8 @@ private:
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
     bool countHeldPasswords();
+    // Called as the summary first prunes.
+    bool mayDeferBaseWords() const;
     // Base words count as read again from here on, once the list holds more distinct
     // passwords than can be counted exactly (so they will be shown).
     void resumeBaseWordsIfNeeded();
@@ -106,7 +108,10 @@ private:
     PasswordFilter m_filter;
     FamilyCounter m_families;
     bool m_figuresPerLine = false;
-    bool m_mayDeferBaseWords = false;
+    // Where base words may wait: the part's size, and its bytes added so far.
+    std::optional<quint64> m_rereadableBytes;
+    quint64 m_bytesAdded = 0;
+    std::size_t m_exactDistinctLimit;
     bool m_heldPasswordRepeats = false; // when the summary was first about to prune
     bool m_baseWordsDeferred = false;
     std::optional<PasswordSpan> m_deferredSpan;

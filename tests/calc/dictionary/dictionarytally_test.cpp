@@ -90,3 +90,49 @@ TEST(DictionaryTally, LinesReadInPlaceCountAsCopiedLines)
         EXPECT_EQ(figuresOf(inPlace), figuresOf(copied)) << "blocks of " << test.blockSize;
     }
 }
+
+// A part that can be read again leaves its base words for later when its first half million
+// distinct passwords do not repeat and its size promises no more than the exact limit; it
+// takes them up again once past the limit. The span numbers the passwords left out.
+TEST(DictionaryTally, BaseWordsWaitOnlyForALikelyListOfDistinctLines)
+{
+    constexpr int Distinct = 600'000;
+    constexpr quint64 FirstPrune = SummaryEntries; // the first password the summary cannot hold
+    std::string distinct;
+    for (int number = 0; number < Distinct; ++number)
+        distinct += "pw" + std::to_string(number) + "\n";
+    const quint64 size = distinct.size();
+    const struct {
+        const char *name;
+        std::string list;
+        std::optional<quint64> rereadableBytes;
+        std::size_t exactLimit;
+        std::optional<PasswordSpan> expected; // end 0: somewhere past the first
+    } cases[] = {
+        {"distinct lines", distinct, size, ExactDistinctLimit, PasswordSpan{FirstPrune, Distinct}},
+        {"a pipe", distinct, std::nullopt, ExactDistinctLimit, std::nullopt},
+        {"a repeat early on", "pw0\n" + distinct, size + 4, ExactDistinctLimit, std::nullopt},
+        {"more than the limit to come", distinct, size, 400'000, std::nullopt},
+        // Said to be small, the part passes the limit all the same.
+        {"past the limit", distinct, 1, 400'000, PasswordSpan{FirstPrune, 0}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        DictionaryInput input;
+        input.exactDistinctLimit = test.exactLimit;
+        DictionaryTally tally(input, {}, test.rereadableBytes);
+        ListLineSplitter splitter(false);
+        for (std::size_t start = 0; start < test.list.size(); start += 65536)
+            tally.addBlock(std::string_view(test.list).substr(start, 65536), splitter);
+        ASSERT_TRUE(tally.finish());
+        const std::optional<PasswordSpan> span = tally.deferredBaseWords();
+        ASSERT_EQ(span.has_value(), test.expected.has_value());
+        if (!span)
+            continue;
+        EXPECT_EQ(span->first, test.expected->first);
+        if (test.expected->end != 0)
+            EXPECT_EQ(span->end, test.expected->end);
+        else
+            EXPECT_TRUE(span->end > span->first && span->end < Distinct) << span->end;
+    }
+}
