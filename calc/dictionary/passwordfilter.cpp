@@ -3,7 +3,7 @@
 
 #include "calc/dictionary/passwordmasks.h"
 
-bool PasswordFilter::passes(std::string_view password) const
+bool PasswordFilter::passesActive(std::string_view password) const
 {
     if (lengths && (password.size() < lengths->shortest || password.size() > lengths->longest))
         return false;

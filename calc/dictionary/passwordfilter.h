@@ -13,8 +13,12 @@ struct PasswordFilter {
     }
 
     bool active() const { return lengths || charsetClass; }
-    bool passes(std::string_view password) const;
+    // Inline for the common case of no filter, asked of every line.
+    bool passes(std::string_view password) const { return !active() || passesActive(password); }
 
     std::optional<LengthRange> lengths;
     std::optional<std::size_t> charsetClass; // a row of CharsetClasses
+
+private:
+    bool passesActive(std::string_view password) const;
 };
