@@ -32,7 +32,7 @@ std::size_t firstCapacityUpTo(std::size_t most)
 FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
     : m_limit(limit),
       m_firstCapacity(firstCapacityUpTo(std::min(2 * limit / PartitionCount, MostFirstEntries))),
-      m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
+      m_control(std::move(control)), m_recent(RecentSlots, RecentEntry{0, 0}),
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
@@ -62,6 +62,10 @@ void FingerprintCounter::review()
     }
     if (m_stored > m_limit || (sampled != 0 && 4 * removed >= sampled))
         sortAllWaiting(m_control);
+    // Excesses come a few at each sort of a common string's entries: combined now and then,
+    // they stay about as many as the strings that have one.
+    if (m_excess.size() > 2 * m_excessCombined + MinReviewStep / 16)
+        combineExcess();
     m_nextReview = m_stored + std::max(MinReviewStep, std::min(m_stored, m_limit / 4 + 1));
 }
 
@@ -77,7 +81,7 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     else
         sortFingerprints({partition.data() + sorted, waiting}, PartitionBits, m_sortScratch);
     const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
-    const std::size_t distinct = combineEqualFingerprints(added);
+    const std::size_t distinct = combineEqualFingerprints(added, m_excess);
     // In key order, the sketch's registers are visited one after the other.
     for (std::size_t i = 0; i < distinct; ++i)
         m_sketch.add(added[i].key);
@@ -88,8 +92,8 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         partition.resize(joined);
         m_held += joined;
     } else {
-        const MergeResult merged =
-            mergeFingerprints({partition.data(), sorted}, added.first(distinct), room, m_merged);
+        const MergeResult merged = mergeFingerprints(
+            {partition.data(), sorted}, added.first(distinct), room, m_merged, m_excess);
         m_full = m_full || merged.refused;
         partition.assign(m_merged.begin(), m_merged.end());
         m_held += merged.joined;
@@ -98,6 +102,12 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     const std::size_t removed = sorted + waiting - partition.size();
     m_stored -= removed;
     return removed;
+}
+
+void FingerprintCounter::stageLarge(quint64 key, quint32 check, quint64 count)
+{
+    m_excess.push_back({key, check, count - FingerprintCountMask});
+    m_staged.push_back({key, check << FingerprintCountBits | FingerprintCountMask});
 }
 
 void FingerprintCounter::shareOutStaged()
@@ -117,12 +127,10 @@ void FingerprintCounter::shareOutStaged()
 void FingerprintCounter::gatherWaiting()
 {
     if (m_recentUsed != 0) {
-        for (FingerprintEntry &recent : m_recent) {
+        for (RecentEntry &recent : m_recent) {
             if (recent.checkAndCount != 0) {
-                m_staged.push_back(recent);
+                stage(recent);
                 recent = {0, 0};
-                if (m_staged.size() == StagedEntries)
-                    shareOutStaged();
             }
         }
         m_recentUsed = 0;
@@ -133,14 +141,23 @@ void FingerprintCounter::gatherWaiting()
 
 bool FingerprintCounter::sortAllWaiting(const CountControl &control)
 {
-    if (m_stored == m_held)
-        return true;
-    for (std::size_t index = 0; index < PartitionCount; ++index) {
-        if (control.cancelled())
-            return false;
-        sortWaiting(index);
+    if (m_stored != m_held) {
+        for (std::size_t index = 0; index < PartitionCount; ++index) {
+            if (control.cancelled())
+                return false;
+            sortWaiting(index);
+        }
     }
+    combineExcess();
     return true;
+}
+
+void FingerprintCounter::combineExcess()
+{
+    if (m_excess.size() != m_excessCombined) {
+        combineExcesses(m_excess);
+        m_excessCombined = m_excess.size();
+    }
 }
 
 bool FingerprintCounter::finish(const CountControl &control)
@@ -252,7 +269,7 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
 {
     const std::vector<FingerprintEntry> &partition =
         m_partitions[print.key >> (64 - PartitionBits)];
-    const FingerprintEntry wanted{print.key, quint64{print.check} << FingerprintCountBits};
+    const FingerprintEntry wanted{print.key, quint32{print.check} << FingerprintCountBits};
     const auto before = [](const FingerprintEntry &left, const FingerprintEntry &right) {
         return fingerprintBefore(left, right);
     };
@@ -271,9 +288,12 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
     const auto found =
         std::lower_bound(partition.begin() + static_cast<std::ptrdiff_t>(low),
                          partition.begin() + static_cast<std::ptrdiff_t>(high), wanted, before);
-    return found != partition.end() && sameFingerprint(*found, wanted)
-               ? found->checkAndCount & FingerprintCountMask
-               : 0;
+    if (found == partition.end() || !sameFingerprint(*found, wanted))
+        return 0;
+    const quint32 count = found->checkAndCount & FingerprintCountMask;
+    // Only an entry whose count field is full can have an excess.
+    return count == FingerprintCountMask ? count + excessOf(m_excess, print.key, print.check)
+                                         : count;
 }
 
 std::vector<quint64> FingerprintCounter::countsOf(std::span<const Fingerprint> prints)

@@ -30,7 +30,7 @@ struct Fingerprint {
 // in the processor's cache, so even tens of millions of distinct strings never wait on the
 // memory's latency. There are few partitions so that, while fingerprints are shared out, the
 // ends being written to stay in the first-level cache and the address-translation cache: with
-// 2048 of them every write missed both. Memory is 16 bytes per distinct string, at most as much
+// 2048 of them every write missed both. Memory is 12 bytes per distinct string, at most as much
 // again for repeats waiting to be combined (a quarter once the limit is held), and up to half for
 // growth.
 class FingerprintCounter {
@@ -69,15 +69,16 @@ public:
     {
         if (count == 0)
             return;
-        const FingerprintEntry entry{print.key, quint64{print.check} << FingerprintCountBits |
-                                                    std::min(count, FingerprintCountMask)};
+        const RecentEntry entry{print.key, quint64{print.check} << RecentCountBits |
+                                               std::min(count, RecentCountMask)};
         m_distinct.reset();
         // A string seen a moment ago, as a list's common masks are, is counted in place.
-        FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
-        if (recent.checkAndCount != 0 && sameFingerprint(recent, entry)) {
+        RecentEntry &recent = m_recent[print.key & (RecentSlots - 1)];
+        if (recent.checkAndCount != 0 && recent.key == entry.key &&
+            recent.checkAndCount >> RecentCountBits == entry.checkAndCount >> RecentCountBits) {
             recent.checkAndCount +=
-                std::min(entry.checkAndCount & FingerprintCountMask,
-                         FingerprintCountMask - (recent.checkAndCount & FingerprintCountMask));
+                std::min(entry.checkAndCount & RecentCountMask,
+                         RecentCountMask - (recent.checkAndCount & RecentCountMask));
             return;
         }
         if (recent.checkAndCount != 0)
@@ -124,13 +125,30 @@ private:
     // at almost every write.
     static constexpr std::size_t RecentSlots = 2048;
     static constexpr std::size_t StagedEntries = 8192;
+    // A string's count grows in its slot by as many adds as it stays there, so a slot holds
+    // 48 bits of count (which saturate far above any list's size), an entry only 16.
+    struct RecentEntry {
+        quint64 key;
+        quint64 checkAndCount;
+    };
+    static constexpr int RecentCountBits = 48;
+    static constexpr quint64 RecentCountMask = (quint64{1} << RecentCountBits) - 1;
 
-    void stage(const FingerprintEntry &entry)
+    void stage(const RecentEntry &recent)
     {
-        m_staged.push_back(entry);
+        const auto check = static_cast<quint32>(recent.checkAndCount >> RecentCountBits);
+        const quint64 count = recent.checkAndCount & RecentCountMask;
+        // The rare count too large for an entry is staged out of line, so that add() stays
+        // small enough to be inlined where strings are counted.
+        if (count > FingerprintCountMask) [[unlikely]]
+            stageLarge(recent.key, check, count);
+        else
+            m_staged.push_back(
+                {recent.key, check << FingerprintCountBits | static_cast<quint32>(count)});
         if (m_staged.size() == StagedEntries)
             shareOutStaged();
     }
+    [[gnu::noinline]] void stageLarge(quint64 key, quint32 check, quint64 count);
     void shareOutStaged();
     // Everything added goes to the partitions.
     void gatherWaiting();
@@ -139,6 +157,7 @@ private:
     // Returns how many waiting fingerprints were combined or refused.
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
+    void combineExcess();
     // Where in its partition the fingerprint is about to be, from its key.
     std::size_t guessedPlace(const Fingerprint &print) const;
     void prefetchPlace(const Fingerprint &print) const;
@@ -154,7 +173,7 @@ private:
     std::size_t m_limit;
     std::size_t m_firstCapacity; // entries a partition takes room for when it first gets one
     CountControl m_control;
-    std::vector<FingerprintEntry> m_recent; // a count of 0: free
+    std::vector<RecentEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
     std::vector<FingerprintEntry> m_staged;
     std::vector<std::vector<FingerprintEntry>> m_partitions;
@@ -168,6 +187,9 @@ private:
     DistinctSketch m_sketch; // every fingerprint that was sorted
     FingerprintSortScratch m_sortScratch;
     std::vector<FingerprintEntry> m_merged;
+    // Counts beyond the entries' fields; ordered and combined while it holds m_excessCombined.
+    std::vector<FingerprintExcess> m_excess;
+    std::size_t m_excessCombined = 0;
     std::optional<quint64> m_distinct; // of all parts, while nothing was added since
     std::vector<std::unique_ptr<FingerprintCounter>> m_otherParts;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <utility>
 
 namespace {
 using Entry = FingerprintEntry;
@@ -52,11 +53,15 @@ bool insertionSortNearlySorted(Entry *first, std::size_t size)
     return true;
 }
 
-quint64 addedCounts(quint64 into, quint64 from)
+// The sum of two entries' counts for the entry `into`, what passes its field going to `excess`.
+quint32 addedCounts(const Entry &into, quint32 from, std::vector<FingerprintExcess> &excess)
 {
-    const quint64 sum = std::min(FingerprintCountMask,
-                                 (into & FingerprintCountMask) + (from & FingerprintCountMask));
-    return (into & ~FingerprintCountMask) | sum;
+    const quint32 sum = (into.checkAndCount & FingerprintCountMask) + (from & FingerprintCountMask);
+    if (sum <= FingerprintCountMask)
+        return (into.checkAndCount & ~FingerprintCountMask) | sum;
+    excess.push_back({into.key, into.checkAndCount >> FingerprintCountBits,
+                      quint64{sum - FingerprintCountMask}});
+    return into.checkAndCount | FingerprintCountMask;
 }
 
 // The runs' order is a coin toss at each step, which a branch would mispredict half the time:
@@ -141,13 +146,13 @@ void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
     }
 }
 
-std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)
+std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run,
+                                     std::vector<FingerprintExcess> &excess)
 {
     std::size_t kept = 0;
     for (const Entry &entry : run) {
         if (kept != 0 && sameFingerprint(run[kept - 1], entry))
-            run[kept - 1].checkAndCount =
-                addedCounts(run[kept - 1].checkAndCount, entry.checkAndCount);
+            run[kept - 1].checkAndCount = addedCounts(run[kept - 1], entry.checkAndCount, excess);
         else
             run[kept++] = entry;
     }
@@ -156,7 +161,8 @@ std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)
 
 MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
                               std::span<const FingerprintEntry> added, std::size_t room,
-                              std::vector<FingerprintEntry> &out)
+                              std::vector<FingerprintEntry> &out,
+                              std::vector<FingerprintExcess> &excess)
 {
     MergeResult result;
     out.clear();
@@ -166,7 +172,7 @@ MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
         while (next != held.end() && fingerprintBefore(*next, entry))
             out.push_back(*next++);
         if (next != held.end() && sameFingerprint(*next, entry)) {
-            out.push_back({next->key, addedCounts(next->checkAndCount, entry.checkAndCount)});
+            out.push_back({next->key, addedCounts(*next, entry.checkAndCount, excess)});
             ++next;
         } else if (result.joined < room) {
             out.push_back(entry);
@@ -177,6 +183,32 @@ MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
     }
     out.insert(out.end(), next, held.end());
     return result;
+}
+
+void combineExcesses(std::vector<FingerprintExcess> &excess)
+{
+    std::sort(excess.begin(), excess.end(),
+              [](const FingerprintExcess &left, const FingerprintExcess &right) {
+                  return left.key != right.key ? left.key < right.key : left.check < right.check;
+              });
+    std::size_t kept = 0;
+    for (const FingerprintExcess &item : excess) {
+        if (kept != 0 && excess[kept - 1].key == item.key && excess[kept - 1].check == item.check)
+            excess[kept - 1].count += item.count;
+        else
+            excess[kept++] = item;
+    }
+    excess.resize(kept);
+}
+
+quint64 excessOf(std::span<const FingerprintExcess> excess, quint64 key, quint32 check)
+{
+    const auto found = std::lower_bound(
+        excess.begin(), excess.end(), std::pair{key, check},
+        [](const FingerprintExcess &item, const std::pair<quint64, quint32> &wanted) {
+            return item.key != wanted.first ? item.key < wanted.first : item.check < wanted.second;
+        });
+    return found != excess.end() && found->key == key && found->check == check ? found->count : 0;
 }
 
 std::size_t unionSize(std::span<const std::span<const FingerprintEntry>> runs,

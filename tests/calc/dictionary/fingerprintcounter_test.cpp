@@ -1,6 +1,7 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
-// fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
-// adding, many counts looked up at once, and a cancelled finish and join.
+// fingerprints that share a key, counts beyond an entry's field, the limit and the sketch
+// beyond it, repeats combined while adding, many counts looked up at once, and a cancelled
+// finish and join.
 #include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
@@ -77,6 +78,31 @@ TEST(FingerprintCounter, CountsAcrossManyFlushes)
     EXPECT_EQ(counter.countOf(printOf(7)), 1u);
     EXPECT_EQ(counter.countOf(printOf(1'499'990)), 5u);
     EXPECT_EQ(counter.countOf(printOf(Strings)), 0u);
+}
+
+// Counts beyond what an entry's field holds stay exact: a string added one at a time among
+// others (so that it leaves its recent slot now and then, and its entries' sums pass the
+// field), one added with a count beyond 32 bits, and one counted in place past the field, in
+// two parts joined, looked up one by one and many at once.
+TEST(FingerprintCounter, CountsBeyondAnEntrysFieldStayExact)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    constexpr int Rounds = 150'000;
+    for (int number = 0; number < Rounds; ++number) {
+        first->add(printOf(-1), 1);
+        first->add(printOf(number), 1);
+    }
+    second->add(printOf(-1), 5'000'000'000);
+    for (int number = 0; number < 1000; ++number)
+        second->add(printOf(-2), 100);
+    first->addAll(std::move(second));
+    EXPECT_EQ(first->distinct(), Rounds + 2);
+    EXPECT_EQ(first->countOf(printOf(-1)), 5'000'000'000u + Rounds);
+    EXPECT_EQ(first->countOf(printOf(-2)), 100'000u);
+    const std::vector<Fingerprint> prints{printOf(-1), printOf(-2), printOf(5), printOf(Rounds)};
+    const std::vector<quint64> expected{5'000'000'000u + Rounds, 100'000u, 1u, 0u};
+    EXPECT_EQ(first->countsOf(prints), expected);
 }
 
 // Two strings whose keys agree are told apart by their check bits.
