@@ -34,13 +34,32 @@ void sortFew(Entry *first, std::size_t size)
     }
 }
 
+// fingerprintBefore without a branch between the key's comparison and the check's.
+bool beforeWithoutBranch(const Entry &left, const Entry &right)
+{
+    const quint32 leftCheck = left.checkAndCount >> FingerprintCountBits;
+    const quint32 rightCheck = right.checkAndCount >> FingerprintCountBits;
+    return (left.key < right.key) | ((left.key == right.key) & (leftCheck < rightCheck));
+}
+
 // An insertion sort that stops, leaving the entries in some order, once an entry would move
 // further than InsertionSortUpTo places. Returns whether it sorted them.
 bool insertionSortNearlySorted(Entry *first, std::size_t size)
 {
     for (std::size_t i = 1; i < size; ++i) {
+        // After the counting pass most entries are alone in their digit or after a smaller
+        // one, and one out of order is mostly one place off: that swap is made without a
+        // branch, which the coin toss of two entries' order would mispredict half the time.
         const Entry item = first[i];
-        std::size_t j = i;
+        const Entry previous = first[i - 1];
+        const bool swap = beforeWithoutBranch(item, previous);
+        first[i - 1] = {swap ? item.key : previous.key,
+                        swap ? item.checkAndCount : previous.checkAndCount};
+        first[i] = {swap ? previous.key : item.key,
+                    swap ? previous.checkAndCount : item.checkAndCount};
+        if (!(swap & (i >= 2)) || !beforeWithoutBranch(item, first[i - 2]))
+            continue;
+        std::size_t j = i - 1;
         for (; j > 0 && fingerprintBefore(item, first[j - 1]); --j) {
             if (i - j == InsertionSortUpTo) {
                 first[j] = item;
