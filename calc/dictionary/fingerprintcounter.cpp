@@ -104,19 +104,20 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     return removed;
 }
 
-void FingerprintCounter::stageLarge(quint64 key, quint32 check, quint64 count)
-{
-    m_excess.push_back({key, check, count - FingerprintCountMask});
-    m_staged.push_back({key, check << FingerprintCountBits | FingerprintCountMask});
-}
-
 void FingerprintCounter::shareOutStaged()
 {
-    for (const FingerprintEntry &entry : m_staged) {
-        std::vector<FingerprintEntry> &partition = m_partitions[entry.key >> (64 - PartitionBits)];
+    for (const RecentEntry &recent : m_staged) {
+        const auto check = static_cast<quint32>(recent.checkAndCount >> RecentCountBits);
+        const quint64 count = recent.checkAndCount & RecentCountMask;
+        auto field = static_cast<quint32>(count);
+        if (count > FingerprintCountMask) [[unlikely]] {
+            m_excess.push_back({recent.key, check, count - FingerprintCountMask});
+            field = FingerprintCountMask;
+        }
+        std::vector<FingerprintEntry> &partition = m_partitions[recent.key >> (64 - PartitionBits)];
         if (partition.size() == partition.capacity())
             makeRoom(partition);
-        partition.push_back(entry);
+        partition.push_back({recent.key, check << FingerprintCountBits | field});
     }
     m_stored += m_staged.size();
     m_staged.clear();

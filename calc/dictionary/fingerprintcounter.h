@@ -134,21 +134,14 @@ private:
     static constexpr int RecentCountBits = 48;
     static constexpr quint64 RecentCountMask = (quint64{1} << RecentCountBits) - 1;
 
+    // Staged as they were held, so that add() stays small enough to be inlined where
+    // strings are counted; they become entries as they are shared out.
     void stage(const RecentEntry &recent)
     {
-        const auto check = static_cast<quint32>(recent.checkAndCount >> RecentCountBits);
-        const quint64 count = recent.checkAndCount & RecentCountMask;
-        // The rare count too large for an entry is staged out of line, so that add() stays
-        // small enough to be inlined where strings are counted.
-        if (count > FingerprintCountMask) [[unlikely]]
-            stageLarge(recent.key, check, count);
-        else
-            m_staged.push_back(
-                {recent.key, check << FingerprintCountBits | static_cast<quint32>(count)});
+        m_staged.push_back(recent);
         if (m_staged.size() == StagedEntries)
             shareOutStaged();
     }
-    [[gnu::noinline]] void stageLarge(quint64 key, quint32 check, quint64 count);
     void shareOutStaged();
     // Everything added goes to the partitions.
     void gatherWaiting();
@@ -175,7 +168,7 @@ private:
     CountControl m_control;
     std::vector<RecentEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
-    std::vector<FingerprintEntry> m_staged;
+    std::vector<RecentEntry> m_staged;
     std::vector<std::vector<FingerprintEntry>> m_partitions;
     // The first so many entries of each partition are sorted and distinct; later ones wait.
     std::vector<std::size_t> m_sortedSizes;

@@ -72,15 +72,22 @@ bool insertionSortNearlySorted(Entry *first, std::size_t size)
     return true;
 }
 
+// The part of a sum of counts beyond an entry's field, kept apart: rare, so out of line.
+[[gnu::noinline]] quint32 keepExcess(const Entry &into, quint32 sum,
+                                     std::vector<FingerprintExcess> &excess)
+{
+    excess.push_back({into.key, into.checkAndCount >> FingerprintCountBits,
+                      quint64{sum - FingerprintCountMask}});
+    return into.checkAndCount | FingerprintCountMask;
+}
+
 // The sum of two entries' counts for the entry `into`, what passes its field going to `excess`.
 quint32 addedCounts(const Entry &into, quint32 from, std::vector<FingerprintExcess> &excess)
 {
     const quint32 sum = (into.checkAndCount & FingerprintCountMask) + (from & FingerprintCountMask);
-    if (sum <= FingerprintCountMask)
-        return (into.checkAndCount & ~FingerprintCountMask) | sum;
-    excess.push_back({into.key, into.checkAndCount >> FingerprintCountBits,
-                      quint64{sum - FingerprintCountMask}});
-    return into.checkAndCount | FingerprintCountMask;
+    if (sum > FingerprintCountMask) [[unlikely]]
+        return keepExcess(into, sum, excess);
+    return (into.checkAndCount & ~FingerprintCountMask) | sum;
 }
 
 // The runs' order is a coin toss at each step, which a branch would mispredict half the time:
@@ -168,9 +175,17 @@ void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
 std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run,
                                      std::vector<FingerprintExcess> &excess)
 {
-    std::size_t kept = 0;
-    for (const Entry &entry : run) {
-        if (kept != 0 && sameFingerprint(run[kept - 1], entry))
+    // Until the first equal pair every entry stays where it is: a run of distinct strings
+    // (a list's passwords) is only read.
+    const auto firstEqual =
+        std::adjacent_find(run.begin(), run.end(), [](const Entry &left, const Entry &right) {
+            return sameFingerprint(left, right);
+        });
+    if (firstEqual == run.end())
+        return run.size();
+    std::size_t kept = static_cast<std::size_t>(firstEqual - run.begin()) + 1;
+    for (const Entry &entry : run.subspan(kept)) {
+        if (sameFingerprint(run[kept - 1], entry))
             run[kept - 1].checkAndCount = addedCounts(run[kept - 1], entry.checkAndCount, excess);
         else
             run[kept++] = entry;

@@ -119,6 +119,22 @@ TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsOverflowIntoExcess)
     EXPECT_EQ(excessOf(excess, 5, 1), 0u);
 }
 
+// Distinct entries stay as they are; an equal pair only at the end still combines.
+TEST(FingerprintRuns, CombiningLeavesDistinctEntriesInPlace)
+{
+    std::vector<FingerprintEntry> distinct{entry(1, 0, 1), entry(1, 1, 2), entry(3, 0, 1)};
+    std::vector<FingerprintExcess> excess;
+    EXPECT_EQ(combineEqualFingerprints(distinct, excess), 3u);
+    EXPECT_EQ(keysAndCounts(distinct),
+              (std::vector<std::pair<quint64, quint64>>{{1, 1}, {1, 2}, {3, 1}}));
+    std::vector<FingerprintEntry> pairAtEnd{entry(1, 0, 1), entry(2, 0, 1), entry(4, 7, 2),
+                                            entry(4, 7, 3)};
+    pairAtEnd.resize(combineEqualFingerprints(pairAtEnd, excess));
+    EXPECT_EQ(keysAndCounts(pairAtEnd),
+              (std::vector<std::pair<quint64, quint64>>{{1, 1}, {2, 1}, {4, 5}}));
+    EXPECT_TRUE(combineEqualFingerprints({}, excess) == 0 && excess.empty());
+}
+
 // Excesses of the same fingerprint, pushed in any order, sum into one; others stay apart.
 TEST(FingerprintRuns, ExcessesCombinePerFingerprint)
 {
