@@ -32,7 +32,7 @@ std::size_t firstCapacityUpTo(std::size_t most)
 FingerprintCounter::FingerprintCounter(std::size_t limit, CountControl control)
     : m_limit(limit),
       m_firstCapacity(firstCapacityUpTo(std::min(2 * limit / PartitionCount, MostFirstEntries))),
-      m_control(std::move(control)), m_recent(RecentSlots, RecentEntry{0, 0}),
+      m_control(std::move(control)), m_recent(RecentSlots, FingerprintEntry{0, 0}),
       m_partitions(PartitionCount), m_sortedSizes(PartitionCount, 0)
 {
     m_staged.reserve(StagedEntries);
@@ -104,20 +104,33 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     return removed;
 }
 
+void FingerprintCounter::countBeyondField(FingerprintEntry &recent, bool held,
+                                          const FingerprintEntry &print, quint64 sum)
+{
+    // The slot goes out with a full field and keeps what is left, so that only one add in
+    // tens of thousands of a common string comes here; what even a fresh field cannot hold
+    // (a count given with the line) is an excess.
+    if (recent.checkAndCount != 0)
+        stage(held ? FingerprintEntry{print.key, print.checkAndCount | FingerprintCountMask}
+                   : recent);
+    else
+        ++m_recentUsed;
+    quint64 rest = held ? sum - FingerprintCountMask : sum;
+    if (rest > FingerprintCountMask) {
+        m_excess.push_back(
+            {print.key, print.checkAndCount >> FingerprintCountBits, rest - FingerprintCountMask});
+        rest = FingerprintCountMask;
+    }
+    recent = {print.key, print.checkAndCount | static_cast<quint32>(rest)};
+}
+
 void FingerprintCounter::shareOutStaged()
 {
-    for (const RecentEntry &recent : m_staged) {
-        const auto check = static_cast<quint32>(recent.checkAndCount >> RecentCountBits);
-        const quint64 count = recent.checkAndCount & RecentCountMask;
-        auto field = static_cast<quint32>(count);
-        if (count > FingerprintCountMask) [[unlikely]] {
-            m_excess.push_back({recent.key, check, count - FingerprintCountMask});
-            field = FingerprintCountMask;
-        }
-        std::vector<FingerprintEntry> &partition = m_partitions[recent.key >> (64 - PartitionBits)];
+    for (const FingerprintEntry &entry : m_staged) {
+        std::vector<FingerprintEntry> &partition = m_partitions[entry.key >> (64 - PartitionBits)];
         if (partition.size() == partition.capacity())
             makeRoom(partition);
-        partition.push_back({recent.key, check << FingerprintCountBits | field});
+        partition.push_back(entry);
     }
     m_stored += m_staged.size();
     m_staged.clear();
@@ -128,7 +141,7 @@ void FingerprintCounter::shareOutStaged()
 void FingerprintCounter::gatherWaiting()
 {
     if (m_recentUsed != 0) {
-        for (RecentEntry &recent : m_recent) {
+        for (FingerprintEntry &recent : m_recent) {
             if (recent.checkAndCount != 0) {
                 stage(recent);
                 recent = {0, 0};

@@ -69,23 +69,24 @@ public:
     {
         if (count == 0)
             return;
-        const RecentEntry entry{print.key, quint64{print.check} << RecentCountBits |
-                                               std::min(count, RecentCountMask)};
         m_distinct.reset();
+        const quint32 check = quint32{print.check} << FingerprintCountBits;
         // A string seen a moment ago, as a list's common masks are, is counted in place.
-        RecentEntry &recent = m_recent[print.key & (RecentSlots - 1)];
-        if (recent.checkAndCount != 0 && recent.key == entry.key &&
-            recent.checkAndCount >> RecentCountBits == entry.checkAndCount >> RecentCountBits) {
-            recent.checkAndCount +=
-                std::min(entry.checkAndCount & RecentCountMask,
-                         RecentCountMask - (recent.checkAndCount & RecentCountMask));
+        FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
+        const bool held = recent.checkAndCount != 0 && recent.key == print.key &&
+                          (recent.checkAndCount & ~FingerprintCountMask) == check;
+        const quint64 sum = (held ? recent.checkAndCount & FingerprintCountMask : 0) + count;
+        if (sum > FingerprintCountMask) [[unlikely]] {
+            countBeyondField(recent, held, {print.key, check}, sum);
             return;
         }
-        if (recent.checkAndCount != 0)
-            stage(recent);
-        else
-            ++m_recentUsed;
-        recent = entry;
+        if (!held) {
+            if (recent.checkAndCount != 0)
+                stage(recent);
+            else
+                ++m_recentUsed;
+        }
+        recent = {print.key, check | static_cast<quint32>(sum)};
     }
 
     // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
@@ -125,23 +126,16 @@ private:
     // at almost every write.
     static constexpr std::size_t RecentSlots = 2048;
     static constexpr std::size_t StagedEntries = 8192;
-    // A string's count grows in its slot by as many adds as it stays there, so a slot holds
-    // 48 bits of count (which saturate far above any list's size), an entry only 16.
-    struct RecentEntry {
-        quint64 key;
-        quint64 checkAndCount;
-    };
-    static constexpr int RecentCountBits = 48;
-    static constexpr quint64 RecentCountMask = (quint64{1} << RecentCountBits) - 1;
-
-    // Staged as they were held, so that add() stays small enough to be inlined where
-    // strings are counted; they become entries as they are shared out.
-    void stage(const RecentEntry &recent)
+    void stage(const FingerprintEntry &recent)
     {
         m_staged.push_back(recent);
         if (m_staged.size() == StagedEntries)
             shareOutStaged();
     }
+    // A count that passes the slot's field: `sum` (more than the field holds) is what the
+    // slot's string `print` (its check bits in place) comes to, `held` whether the slot has it.
+    [[gnu::noinline]] void countBeyondField(FingerprintEntry &recent, bool held,
+                                            const FingerprintEntry &print, quint64 sum);
     void shareOutStaged();
     // Everything added goes to the partitions.
     void gatherWaiting();
@@ -166,9 +160,9 @@ private:
     std::size_t m_limit;
     std::size_t m_firstCapacity; // entries a partition takes room for when it first gets one
     CountControl m_control;
-    std::vector<RecentEntry> m_recent; // a count of 0: free
+    std::vector<FingerprintEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
-    std::vector<RecentEntry> m_staged;
+    std::vector<FingerprintEntry> m_staged;
     std::vector<std::vector<FingerprintEntry>> m_partitions;
     // The first so many entries of each partition are sorted and distinct; later ones wait.
     std::vector<std::size_t> m_sortedSizes;
