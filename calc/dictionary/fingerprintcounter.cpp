@@ -82,10 +82,13 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         sortFingerprints({partition.data() + sorted, waiting}, PartitionBits, m_sortScratch);
     const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
     const std::size_t distinct = combineEqualFingerprints(added, m_excess);
-    // In key order, the sketch's registers are visited one after the other.
-    for (std::size_t i = 0; i < distinct; ++i)
-        m_sketch.add(added[i].key);
     const std::size_t room = m_limit - m_held;
+    // Only what may be refused needs the sketch now: the rest is held, and given to the
+    // sketch once it is needed. In key order, its registers are visited one after the other.
+    if (m_sketchComplete || distinct > room) {
+        for (std::size_t i = 0; i < distinct; ++i)
+            m_sketch.add(added[i].key);
+    }
     if (sorted == 0) {
         const std::size_t joined = std::min(distinct, room);
         m_full = m_full || joined < distinct;
@@ -99,9 +102,22 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         m_held += merged.joined;
     }
     m_sortedSizes[index] = partition.size();
+    if (m_full)
+        completeSketch();
     const std::size_t removed = sorted + waiting - partition.size();
     m_stored -= removed;
     return removed;
+}
+
+void FingerprintCounter::completeSketch()
+{
+    if (m_sketchComplete)
+        return;
+    for (std::size_t index = 0; index < PartitionCount; ++index) {
+        for (std::size_t i = 0; i < m_sortedSizes[index]; ++i)
+            m_sketch.add(m_partitions[index][i].key);
+    }
+    m_sketchComplete = true;
 }
 
 void FingerprintCounter::countBeyondField(FingerprintEntry &recent, bool held,
@@ -233,7 +249,6 @@ void FingerprintCounter::addAll(std::unique_ptr<FingerprintCounter> other)
 {
     other->gatherWaiting();
     other->sortAllWaiting({});
-    m_sketch.addAll(other->m_sketch);
     for (std::unique_ptr<FingerprintCounter> &part : other->m_otherParts)
         m_otherParts.push_back(std::move(part));
     other->m_otherParts.clear();
@@ -250,7 +265,15 @@ bool FingerprintCounter::isExact() const
 long double FingerprintCounter::distinct()
 {
     countDistinct({});
-    return isExact() ? static_cast<long double>(*m_distinct) : m_sketch.estimate();
+    if (isExact())
+        return static_cast<long double>(*m_distinct);
+    completeSketch();
+    DistinctSketch all = m_sketch;
+    for (const auto &part : m_otherParts) {
+        part->completeSketch();
+        all.addAll(part->m_sketch);
+    }
+    return all.estimate();
 }
 
 std::size_t FingerprintCounter::waiting() const

@@ -145,6 +145,8 @@ private:
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
     void combineExcess();
+    // Gives the sketch every fingerprint held.
+    void completeSketch();
     // Where in its partition the fingerprint is about to be, from its key.
     std::size_t guessedPlace(const Fingerprint &print) const;
     void prefetchPlace(const Fingerprint &print) const;
@@ -170,8 +172,11 @@ private:
     std::size_t m_stored = 0; // all entries
     std::size_t m_nextReview = MinReviewStep;
     std::size_t m_nextSample = 0;
-    bool m_full = false;     // a new fingerprint came when `limit` were held
-    DistinctSketch m_sketch; // every fingerprint that was sorted
+    bool m_full = false; // a new fingerprint came when `limit` were held
+    // Every fingerprint that was sorted once complete; until the limit is reached, only those
+    // that might have been refused (the held ones are given to it when it is needed).
+    DistinctSketch m_sketch;
+    bool m_sketchComplete = false;
     FingerprintSortScratch m_sortScratch;
     std::vector<FingerprintEntry> m_merged;
     // Counts beyond the entries' fields; ordered and combined while it holds m_excessCombined.

@@ -153,6 +153,23 @@ TEST(FingerprintCounter, BeyondTheLimitTheSketchEstimates)
     EXPECT_EQ(held, Limit);
 }
 
+// Parts joined when only one is past its limit: the estimate counts the strings of the part
+// that held all of its own too, and those of both once.
+TEST(FingerprintCounter, EstimateOfPartsCountsThePartBelowItsLimit)
+{
+    constexpr int Strings = 200'000;
+    auto full = std::make_unique<FingerprintCounter>(1000);
+    auto roomy = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < Strings; ++number) {
+        full->add(printOf(number), 1);
+        roomy->add(printOf(number + Strings / 2), 1);
+    }
+    full->addAll(std::move(roomy));
+    constexpr long double Union = Strings * 3 / 2;
+    EXPECT_LE(std::fabs(full->distinct() - Union), Union * DistinctSketch::RelativeErrorBound);
+    EXPECT_FALSE(full->isExact());
+}
+
 // Strings that come back again and again are combined while they are added, so what waits
 // to be sorted stays near the number of distinct strings, not of adds.
 TEST(FingerprintCounter, RepeatsAreCombinedWhileAdding)
