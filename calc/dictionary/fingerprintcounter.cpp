@@ -85,7 +85,7 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     const std::size_t room = m_limit - m_held;
     // Only what may be refused needs the sketch now: the rest is held, and given to the
     // sketch once it is needed. In key order, its registers are visited one after the other.
-    if (m_sketchComplete || distinct > room) {
+    if (index < m_sketchedPartitions || distinct > room) {
         for (std::size_t i = 0; i < distinct; ++i)
             m_sketch.add(added[i].key);
     }
@@ -102,22 +102,21 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
         m_held += merged.joined;
     }
     m_sortedSizes[index] = partition.size();
-    if (m_full)
-        completeSketch();
     const std::size_t removed = sorted + waiting - partition.size();
     m_stored -= removed;
     return removed;
 }
 
-void FingerprintCounter::completeSketch()
+bool FingerprintCounter::completeSketch(const CountControl &control)
 {
-    if (m_sketchComplete)
-        return;
-    for (std::size_t index = 0; index < PartitionCount; ++index) {
-        for (std::size_t i = 0; i < m_sortedSizes[index]; ++i)
-            m_sketch.add(m_partitions[index][i].key);
+    for (; m_sketchedPartitions < PartitionCount; ++m_sketchedPartitions) {
+        if (control.cancelled())
+            return false;
+        const std::vector<FingerprintEntry> &partition = m_partitions[m_sketchedPartitions];
+        for (std::size_t i = 0; i < m_sortedSizes[m_sketchedPartitions]; ++i)
+            m_sketch.add(partition[i].key);
     }
-    m_sketchComplete = true;
+    return true;
 }
 
 void FingerprintCounter::countBeyondField(FingerprintEntry &recent, bool held,
@@ -179,7 +178,8 @@ bool FingerprintCounter::sortAllWaiting(const CountControl &control)
         }
     }
     combineExcess();
-    return true;
+    // Past the limit the sketch is needed.
+    return !m_full || completeSketch(control);
 }
 
 void FingerprintCounter::combineExcess()
@@ -202,6 +202,15 @@ bool FingerprintCounter::countDistinct(const CountControl &control)
         return true;
     if (!finish(control))
         return false;
+    if (!isExact()) {
+        // The estimate is of all parts: each part's sketch must hold all it ever held.
+        if (!completeSketch(control))
+            return false;
+        for (const auto &part : m_otherParts) {
+            if (!part->completeSketch(control))
+                return false;
+        }
+    }
     if (m_otherParts.empty() || !isExact()) {
         m_distinct = m_held;
         return true;
@@ -267,12 +276,9 @@ long double FingerprintCounter::distinct()
     countDistinct({});
     if (isExact())
         return static_cast<long double>(*m_distinct);
-    completeSketch();
     DistinctSketch all = m_sketch;
-    for (const auto &part : m_otherParts) {
-        part->completeSketch();
+    for (const auto &part : m_otherParts)
         all.addAll(part->m_sketch);
-    }
     return all.estimate();
 }
 

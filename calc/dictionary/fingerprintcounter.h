@@ -145,8 +145,9 @@ private:
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
     void combineExcess();
-    // Gives the sketch every fingerprint held.
-    void completeSketch();
+    // Gives the sketch every fingerprint held, polling control's cancel flag after each
+    // partition. Returns false when cancelled; a later call takes up where this one stopped.
+    bool completeSketch(const CountControl &control);
     // Where in its partition the fingerprint is about to be, from its key.
     std::size_t guessedPlace(const Fingerprint &print) const;
     void prefetchPlace(const Fingerprint &print) const;
@@ -173,10 +174,11 @@ private:
     std::size_t m_nextReview = MinReviewStep;
     std::size_t m_nextSample = 0;
     bool m_full = false; // a new fingerprint came when `limit` were held
-    // Every fingerprint that was sorted once complete; until the limit is reached, only those
-    // that might have been refused (the held ones are given to it when it is needed).
+    // Every fingerprint sorted in the first m_sketchedPartitions partitions; in the others
+    // only those that might have been refused, as the held ones are given to it once it is
+    // needed (the limit reached, or an estimate asked of parts).
     DistinctSketch m_sketch;
-    bool m_sketchComplete = false;
+    std::size_t m_sketchedPartitions = 0;
     FingerprintSortScratch m_sortScratch;
     std::vector<FingerprintEntry> m_merged;
     // Counts beyond the entries' fields; ordered and combined while it holds m_excessCombined.

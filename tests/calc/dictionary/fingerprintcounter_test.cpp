@@ -154,7 +154,8 @@ TEST(FingerprintCounter, BeyondTheLimitTheSketchEstimates)
 }
 
 // Parts joined when only one is past its limit: the estimate counts the strings of the part
-// that held all of its own too, and those of both once.
+// that held all of its own too, and those of both once. Giving that part's strings to the
+// sketch stops when cancelled, and a later count takes it up.
 TEST(FingerprintCounter, EstimateOfPartsCountsThePartBelowItsLimit)
 {
     constexpr int Strings = 200'000;
@@ -165,6 +166,9 @@ TEST(FingerprintCounter, EstimateOfPartsCountsThePartBelowItsLimit)
         roomy->add(printOf(number + Strings / 2), 1);
     }
     full->addAll(std::move(roomy));
+    ASSERT_TRUE(full->finish({}));
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(full->countDistinct(CountControl{&cancel, {}}));
     constexpr long double Union = Strings * 3 / 2;
     EXPECT_LE(std::fabs(full->distinct() - Union), Union * DistinctSketch::RelativeErrorBound);
     EXPECT_FALSE(full->isExact());
