@@ -146,7 +146,9 @@ bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
     if (!insertionSortNearlySorted(sorted, size)) {
         std::size_t begin = 0;
         for (std::size_t digit = 0; digit < digits; ++digit) {
-            sortFew(sorted + begin, starts[digit] - begin);
+            // Most digits hold one entry or none, which need no call.
+            if (starts[digit] - begin > 1)
+                sortFew(sorted + begin, starts[digit] - begin);
             begin = starts[digit];
         }
     }
