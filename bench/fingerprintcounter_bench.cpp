@@ -4,11 +4,13 @@
 // parts of 7.2 M distinct strings, a quarter of them in both. Fingerprints are drawn from a
 // fixed random stream, the counter's slot prefetched eight adds ahead as the tally does.
 // Timed: the adds, the finish and (Union) the join, in process CPU time. Counters:
-// ns_per_add, and peak_mb of the process.
+// ns_per_add, and peak_mb: the process's peak resident memory, the fingerprints drawn
+// (16 bytes each) and earlier benchmarks included; run one with --benchmark_filter for its own.
 #include "calc/dictionary/fingerprintcounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -61,26 +63,35 @@ void addAll(FingerprintCounter &counter, const std::vector<Fingerprint> &prints)
     }
 }
 
-void reportPeak(benchmark::State &state, std::size_t adds)
+double processCpuSeconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Counts what the loop since `start` took for `adds` adds an iteration.
+void report(benchmark::State &state, double start, std::size_t adds)
+{
+    const double seconds = processCpuSeconds() - start;
+    state.counters["ns_per_add"] =
+        seconds * 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(adds));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    state.counters["ns_per_add"] = benchmark::Counter(
-        static_cast<double>(adds) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_DistinctAddedOnce(benchmark::State &state)
 {
     const std::vector<Fingerprint> prints = distinctPrints(0, Passwords);
+    const double start = processCpuSeconds();
     for (auto _ : state) {
         FingerprintCounter counter(Limit);
         addAll(counter, prints);
         counter.finish({});
         benchmark::DoNotOptimize(counter.waiting());
     }
-    reportPeak(state, prints.size());
+    report(state, start, prints.size());
 }
 BENCHMARK(BM_DistinctAddedOnce)
     ->Unit(benchmark::kMillisecond)
@@ -90,13 +101,14 @@ BENCHMARK(BM_DistinctAddedOnce)
 void BM_WeightedRepeats(benchmark::State &state)
 {
     const std::vector<Fingerprint> prints = weightedPrints(14'000'000, 6'000'000);
+    const double start = processCpuSeconds();
     for (auto _ : state) {
         FingerprintCounter counter(Limit);
         addAll(counter, prints);
         counter.finish({});
         benchmark::DoNotOptimize(counter.waiting());
     }
-    reportPeak(state, prints.size());
+    report(state, start, prints.size());
 }
 BENCHMARK(BM_WeightedRepeats)
     ->Unit(benchmark::kMillisecond)
@@ -107,6 +119,7 @@ void BM_Union(benchmark::State &state)
 {
     const std::vector<Fingerprint> first = distinctPrints(0, Passwords);
     const std::vector<Fingerprint> second = distinctPrints(Passwords * 3 / 4, Passwords);
+    const double start = processCpuSeconds();
     for (auto _ : state) {
         auto counter = std::make_unique<FingerprintCounter>(Limit);
         auto other = std::make_unique<FingerprintCounter>(Limit);
@@ -118,7 +131,7 @@ void BM_Union(benchmark::State &state)
         counter->countDistinct({});
         benchmark::DoNotOptimize(counter->distinct());
     }
-    reportPeak(state, first.size() + second.size());
+    report(state, start, first.size() + second.size());
 }
 BENCHMARK(BM_Union)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 } // namespace
