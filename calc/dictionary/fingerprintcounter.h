@@ -126,6 +126,7 @@ private:
     // at almost every write.
     static constexpr std::size_t RecentSlots = 2048;
     static constexpr std::size_t StagedEntries = 8192;
+
     void stage(const FingerprintEntry &recent)
     {
         m_staged.push_back(recent);
