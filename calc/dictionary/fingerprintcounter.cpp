@@ -62,6 +62,10 @@ void FingerprintCounter::review()
     }
     if (m_stored > m_limit || (sampled != 0 && 4 * removed >= sampled))
         sortAllWaiting(m_control);
+    // Excesses come a few at each sort of a common string's entries: combined now and then,
+    // they stay about as many as the strings that have one.
+    if (m_excess.size() > 2 * m_excessCombined + MinReviewStep / 16)
+        combineExcess();
     m_nextReview = m_stored + std::max(MinReviewStep, std::min(m_stored, m_limit / 4 + 1));
 }
 
@@ -77,19 +81,22 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     else
         sortFingerprints({partition.data() + sorted, waiting}, PartitionBits, m_sortScratch);
     const std::span<FingerprintEntry> added(partition.data() + sorted, waiting);
-    const std::size_t distinct = combineEqualFingerprints(added);
-    // In key order, the sketch's registers are visited one after the other.
-    for (std::size_t i = 0; i < distinct; ++i)
-        m_sketch.add(added[i].key);
+    const std::size_t distinct = combineEqualFingerprints(added, m_excess);
     const std::size_t room = m_limit - m_held;
+    // Only what may be refused needs the sketch now: the rest is held, and given to the
+    // sketch once it is needed. In key order, its registers are visited one after the other.
+    if (index < m_sketchedPartitions || distinct > room) {
+        for (std::size_t i = 0; i < distinct; ++i)
+            m_sketch.add(added[i].key);
+    }
     if (sorted == 0) {
         const std::size_t joined = std::min(distinct, room);
         m_full = m_full || joined < distinct;
         partition.resize(joined);
         m_held += joined;
     } else {
-        const MergeResult merged =
-            mergeFingerprints({partition.data(), sorted}, added.first(distinct), room, m_merged);
+        const MergeResult merged = mergeFingerprints(
+            {partition.data(), sorted}, added.first(distinct), room, m_merged, m_excess);
         m_full = m_full || merged.refused;
         partition.assign(m_merged.begin(), m_merged.end());
         m_held += merged.joined;
@@ -98,6 +105,38 @@ std::size_t FingerprintCounter::sortWaiting(std::size_t index)
     const std::size_t removed = sorted + waiting - partition.size();
     m_stored -= removed;
     return removed;
+}
+
+bool FingerprintCounter::completeSketch(const CountControl &control)
+{
+    for (; m_sketchedPartitions < PartitionCount; ++m_sketchedPartitions) {
+        if (control.cancelled())
+            return false;
+        const std::vector<FingerprintEntry> &partition = m_partitions[m_sketchedPartitions];
+        for (std::size_t i = 0; i < m_sortedSizes[m_sketchedPartitions]; ++i)
+            m_sketch.add(partition[i].key);
+    }
+    return true;
+}
+
+void FingerprintCounter::countBeyondField(FingerprintEntry &recent, bool held,
+                                          const FingerprintEntry &print, quint64 sum)
+{
+    // The slot goes out with a full field and keeps what is left, so that only one add in
+    // tens of thousands of a common string comes here; what even a fresh field cannot hold
+    // (a count given with the line) is an excess.
+    if (recent.checkAndCount != 0)
+        stage(held ? FingerprintEntry{print.key, print.checkAndCount | FingerprintCountMask}
+                   : recent);
+    else
+        ++m_recentUsed;
+    quint64 rest = held ? sum - FingerprintCountMask : sum;
+    if (rest > FingerprintCountMask) {
+        m_excess.push_back(
+            {print.key, print.checkAndCount >> FingerprintCountBits, rest - FingerprintCountMask});
+        rest = FingerprintCountMask;
+    }
+    recent = {print.key, print.checkAndCount | static_cast<quint32>(rest)};
 }
 
 void FingerprintCounter::shareOutStaged()
@@ -119,10 +158,8 @@ void FingerprintCounter::gatherWaiting()
     if (m_recentUsed != 0) {
         for (FingerprintEntry &recent : m_recent) {
             if (recent.checkAndCount != 0) {
-                m_staged.push_back(recent);
+                stage(recent);
                 recent = {0, 0};
-                if (m_staged.size() == StagedEntries)
-                    shareOutStaged();
             }
         }
         m_recentUsed = 0;
@@ -133,14 +170,24 @@ void FingerprintCounter::gatherWaiting()
 
 bool FingerprintCounter::sortAllWaiting(const CountControl &control)
 {
-    if (m_stored == m_held)
-        return true;
-    for (std::size_t index = 0; index < PartitionCount; ++index) {
-        if (control.cancelled())
-            return false;
-        sortWaiting(index);
+    if (m_stored != m_held) {
+        for (std::size_t index = 0; index < PartitionCount; ++index) {
+            if (control.cancelled())
+                return false;
+            sortWaiting(index);
+        }
     }
-    return true;
+    combineExcess();
+    // Past the limit the sketch is needed.
+    return !m_full || completeSketch(control);
+}
+
+void FingerprintCounter::combineExcess()
+{
+    if (m_excess.size() != m_excessCombined) {
+        combineExcesses(m_excess);
+        m_excessCombined = m_excess.size();
+    }
 }
 
 bool FingerprintCounter::finish(const CountControl &control)
@@ -155,6 +202,15 @@ bool FingerprintCounter::countDistinct(const CountControl &control)
         return true;
     if (!finish(control))
         return false;
+    if (!isExact()) {
+        // The estimate is of all parts: each part's sketch must hold all it ever held.
+        if (!completeSketch(control))
+            return false;
+        for (const auto &part : m_otherParts) {
+            if (!part->completeSketch(control))
+                return false;
+        }
+    }
     if (m_otherParts.empty() || !isExact()) {
         m_distinct = m_held;
         return true;
@@ -202,7 +258,6 @@ void FingerprintCounter::addAll(std::unique_ptr<FingerprintCounter> other)
 {
     other->gatherWaiting();
     other->sortAllWaiting({});
-    m_sketch.addAll(other->m_sketch);
     for (std::unique_ptr<FingerprintCounter> &part : other->m_otherParts)
         m_otherParts.push_back(std::move(part));
     other->m_otherParts.clear();
@@ -219,7 +274,12 @@ bool FingerprintCounter::isExact() const
 long double FingerprintCounter::distinct()
 {
     countDistinct({});
-    return isExact() ? static_cast<long double>(*m_distinct) : m_sketch.estimate();
+    if (isExact())
+        return static_cast<long double>(*m_distinct);
+    DistinctSketch all = m_sketch;
+    for (const auto &part : m_otherParts)
+        all.addAll(part->m_sketch);
+    return all.estimate();
 }
 
 std::size_t FingerprintCounter::waiting() const
@@ -252,7 +312,7 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
 {
     const std::vector<FingerprintEntry> &partition =
         m_partitions[print.key >> (64 - PartitionBits)];
-    const FingerprintEntry wanted{print.key, quint64{print.check} << FingerprintCountBits};
+    const FingerprintEntry wanted{print.key, quint32{print.check} << FingerprintCountBits};
     const auto before = [](const FingerprintEntry &left, const FingerprintEntry &right) {
         return fingerprintBefore(left, right);
     };
@@ -271,9 +331,12 @@ quint64 FingerprintCounter::ownCount(const Fingerprint &print) const
     const auto found =
         std::lower_bound(partition.begin() + static_cast<std::ptrdiff_t>(low),
                          partition.begin() + static_cast<std::ptrdiff_t>(high), wanted, before);
-    return found != partition.end() && sameFingerprint(*found, wanted)
-               ? found->checkAndCount & FingerprintCountMask
-               : 0;
+    if (found == partition.end() || !sameFingerprint(*found, wanted))
+        return 0;
+    const quint32 count = found->checkAndCount & FingerprintCountMask;
+    // Only an entry whose count field is full can have an excess.
+    return count == FingerprintCountMask ? count + excessOf(m_excess, print.key, print.check)
+                                         : count;
 }
 
 std::vector<quint64> FingerprintCounter::countsOf(std::span<const Fingerprint> prints)

@@ -30,7 +30,7 @@ struct Fingerprint {
 // in the processor's cache, so even tens of millions of distinct strings never wait on the
 // memory's latency. There are few partitions so that, while fingerprints are shared out, the
 // ends being written to stay in the first-level cache and the address-translation cache: with
-// 2048 of them every write missed both. Memory is 16 bytes per distinct string, at most as much
+// 2048 of them every write missed both. Memory is 12 bytes per distinct string, at most as much
 // again for repeats waiting to be combined (a quarter once the limit is held), and up to half for
 // growth.
 class FingerprintCounter {
@@ -69,22 +69,24 @@ public:
     {
         if (count == 0)
             return;
-        const FingerprintEntry entry{print.key, quint64{print.check} << FingerprintCountBits |
-                                                    std::min(count, FingerprintCountMask)};
         m_distinct.reset();
+        const quint32 check = quint32{print.check} << FingerprintCountBits;
         // A string seen a moment ago, as a list's common masks are, is counted in place.
         FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
-        if (recent.checkAndCount != 0 && sameFingerprint(recent, entry)) {
-            recent.checkAndCount +=
-                std::min(entry.checkAndCount & FingerprintCountMask,
-                         FingerprintCountMask - (recent.checkAndCount & FingerprintCountMask));
+        const bool held = recent.checkAndCount != 0 && recent.key == print.key &&
+                          (recent.checkAndCount & ~FingerprintCountMask) == check;
+        const quint64 sum = (held ? recent.checkAndCount & FingerprintCountMask : 0) + count;
+        if (sum > FingerprintCountMask) [[unlikely]] {
+            countBeyondField(recent, held, {print.key, check}, sum);
             return;
         }
-        if (recent.checkAndCount != 0)
-            stage(recent);
-        else
-            ++m_recentUsed;
-        recent = entry;
+        if (!held) {
+            if (recent.checkAndCount != 0)
+                stage(recent);
+            else
+                ++m_recentUsed;
+        }
+        recent = {print.key, check | static_cast<quint32>(sum)};
     }
 
     // Sorts what waits, polling control's cancel flag after each partition (a millisecond at
@@ -125,12 +127,16 @@ private:
     static constexpr std::size_t RecentSlots = 2048;
     static constexpr std::size_t StagedEntries = 8192;
 
-    void stage(const FingerprintEntry &entry)
+    void stage(const FingerprintEntry &recent)
     {
-        m_staged.push_back(entry);
+        m_staged.push_back(recent);
         if (m_staged.size() == StagedEntries)
             shareOutStaged();
     }
+    // A count that passes the slot's field: `sum` (more than the field holds) is what the
+    // slot's string `print` (its check bits in place) comes to, `held` whether the slot has it.
+    [[gnu::noinline]] void countBeyondField(FingerprintEntry &recent, bool held,
+                                            const FingerprintEntry &print, quint64 sum);
     void shareOutStaged();
     // Everything added goes to the partitions.
     void gatherWaiting();
@@ -139,6 +145,10 @@ private:
     // Returns how many waiting fingerprints were combined or refused.
     std::size_t sortWaiting(std::size_t index);
     bool sortAllWaiting(const CountControl &control);
+    void combineExcess();
+    // Gives the sketch every fingerprint held, polling control's cancel flag after each
+    // partition. Returns false when cancelled; a later call takes up where this one stopped.
+    bool completeSketch(const CountControl &control);
     // Where in its partition the fingerprint is about to be, from its key.
     std::size_t guessedPlace(const Fingerprint &print) const;
     void prefetchPlace(const Fingerprint &print) const;
@@ -164,10 +174,17 @@ private:
     std::size_t m_stored = 0; // all entries
     std::size_t m_nextReview = MinReviewStep;
     std::size_t m_nextSample = 0;
-    bool m_full = false;     // a new fingerprint came when `limit` were held
-    DistinctSketch m_sketch; // every fingerprint that was sorted
+    bool m_full = false; // a new fingerprint came when `limit` were held
+    // Every fingerprint sorted in the first m_sketchedPartitions partitions; in the others
+    // only those that might have been refused, as the held ones are given to it once it is
+    // needed (the limit reached, or an estimate asked of parts).
+    DistinctSketch m_sketch;
+    std::size_t m_sketchedPartitions = 0;
     FingerprintSortScratch m_sortScratch;
     std::vector<FingerprintEntry> m_merged;
+    // Counts beyond the entries' fields; ordered and combined while it holds m_excessCombined.
+    std::vector<FingerprintExcess> m_excess;
+    std::size_t m_excessCombined = 0;
     std::optional<quint64> m_distinct; // of all parts, while nothing was added since
     std::vector<std::unique_ptr<FingerprintCounter>> m_otherParts;
 };

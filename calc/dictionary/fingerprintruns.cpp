@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <utility>
 
 namespace {
 using Entry = FingerprintEntry;
@@ -33,13 +34,32 @@ void sortFew(Entry *first, std::size_t size)
     }
 }
 
+// fingerprintBefore without a branch between the key's comparison and the check's.
+bool beforeWithoutBranch(const Entry &left, const Entry &right)
+{
+    const quint32 leftCheck = left.checkAndCount >> FingerprintCountBits;
+    const quint32 rightCheck = right.checkAndCount >> FingerprintCountBits;
+    return (left.key < right.key) | ((left.key == right.key) & (leftCheck < rightCheck));
+}
+
 // An insertion sort that stops, leaving the entries in some order, once an entry would move
 // further than InsertionSortUpTo places. Returns whether it sorted them.
 bool insertionSortNearlySorted(Entry *first, std::size_t size)
 {
     for (std::size_t i = 1; i < size; ++i) {
+        // After the counting pass most entries are alone in their digit or after a smaller
+        // one, and one out of order is mostly one place off: that swap is made without a
+        // branch, which the coin toss of two entries' order would mispredict half the time.
         const Entry item = first[i];
-        std::size_t j = i;
+        const Entry previous = first[i - 1];
+        const bool swap = beforeWithoutBranch(item, previous);
+        first[i - 1] = {swap ? item.key : previous.key,
+                        swap ? item.checkAndCount : previous.checkAndCount};
+        first[i] = {swap ? previous.key : item.key,
+                    swap ? previous.checkAndCount : item.checkAndCount};
+        if (!(swap & (i >= 2)) || !beforeWithoutBranch(item, first[i - 2]))
+            continue;
+        std::size_t j = i - 1;
         for (; j > 0 && fingerprintBefore(item, first[j - 1]); --j) {
             if (i - j == InsertionSortUpTo) {
                 first[j] = item;
@@ -52,11 +72,22 @@ bool insertionSortNearlySorted(Entry *first, std::size_t size)
     return true;
 }
 
-quint64 addedCounts(quint64 into, quint64 from)
+// The part of a sum of counts beyond an entry's field, kept apart: rare, so out of line.
+[[gnu::noinline]] quint32 keepExcess(const Entry &into, quint32 sum,
+                                     std::vector<FingerprintExcess> &excess)
 {
-    const quint64 sum = std::min(FingerprintCountMask,
-                                 (into & FingerprintCountMask) + (from & FingerprintCountMask));
-    return (into & ~FingerprintCountMask) | sum;
+    excess.push_back({into.key, into.checkAndCount >> FingerprintCountBits,
+                      quint64{sum - FingerprintCountMask}});
+    return into.checkAndCount | FingerprintCountMask;
+}
+
+// The sum of two entries' counts for the entry `into`, what passes its field going to `excess`.
+quint32 addedCounts(const Entry &into, quint32 from, std::vector<FingerprintExcess> &excess)
+{
+    const quint32 sum = (into.checkAndCount & FingerprintCountMask) + (from & FingerprintCountMask);
+    if (sum > FingerprintCountMask) [[unlikely]]
+        return keepExcess(into, sum, excess);
+    return (into.checkAndCount & ~FingerprintCountMask) | sum;
 }
 
 // The runs' order is a coin toss at each step, which a branch would mispredict half the time:
@@ -115,7 +146,9 @@ bool sortIntoScratch(std::span<FingerprintEntry> entries, int sharedBits,
     if (!insertionSortNearlySorted(sorted, size)) {
         std::size_t begin = 0;
         for (std::size_t digit = 0; digit < digits; ++digit) {
-            sortFew(sorted + begin, starts[digit] - begin);
+            // Most digits hold one entry or none, which need no call.
+            if (starts[digit] - begin > 1)
+                sortFew(sorted + begin, starts[digit] - begin);
             begin = starts[digit];
         }
     }
@@ -141,13 +174,21 @@ void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
     }
 }
 
-std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)
+std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run,
+                                     std::vector<FingerprintExcess> &excess)
 {
-    std::size_t kept = 0;
-    for (const Entry &entry : run) {
-        if (kept != 0 && sameFingerprint(run[kept - 1], entry))
-            run[kept - 1].checkAndCount =
-                addedCounts(run[kept - 1].checkAndCount, entry.checkAndCount);
+    // Until the first equal pair every entry stays where it is: a run of distinct strings
+    // (a list's passwords) is only read.
+    const auto firstEqual =
+        std::adjacent_find(run.begin(), run.end(), [](const Entry &left, const Entry &right) {
+            return sameFingerprint(left, right);
+        });
+    if (firstEqual == run.end())
+        return run.size();
+    std::size_t kept = static_cast<std::size_t>(firstEqual - run.begin()) + 1;
+    for (const Entry &entry : run.subspan(kept)) {
+        if (sameFingerprint(run[kept - 1], entry))
+            run[kept - 1].checkAndCount = addedCounts(run[kept - 1], entry.checkAndCount, excess);
         else
             run[kept++] = entry;
     }
@@ -156,7 +197,8 @@ std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run)
 
 MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
                               std::span<const FingerprintEntry> added, std::size_t room,
-                              std::vector<FingerprintEntry> &out)
+                              std::vector<FingerprintEntry> &out,
+                              std::vector<FingerprintExcess> &excess)
 {
     MergeResult result;
     out.clear();
@@ -166,7 +208,7 @@ MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
         while (next != held.end() && fingerprintBefore(*next, entry))
             out.push_back(*next++);
         if (next != held.end() && sameFingerprint(*next, entry)) {
-            out.push_back({next->key, addedCounts(next->checkAndCount, entry.checkAndCount)});
+            out.push_back({next->key, addedCounts(*next, entry.checkAndCount, excess)});
             ++next;
         } else if (result.joined < room) {
             out.push_back(entry);
@@ -177,6 +219,32 @@ MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
     }
     out.insert(out.end(), next, held.end());
     return result;
+}
+
+void combineExcesses(std::vector<FingerprintExcess> &excess)
+{
+    std::sort(excess.begin(), excess.end(),
+              [](const FingerprintExcess &left, const FingerprintExcess &right) {
+                  return left.key != right.key ? left.key < right.key : left.check < right.check;
+              });
+    std::size_t kept = 0;
+    for (const FingerprintExcess &item : excess) {
+        if (kept != 0 && excess[kept - 1].key == item.key && excess[kept - 1].check == item.check)
+            excess[kept - 1].count += item.count;
+        else
+            excess[kept++] = item;
+    }
+    excess.resize(kept);
+}
+
+quint64 excessOf(std::span<const FingerprintExcess> excess, quint64 key, quint32 check)
+{
+    const auto found = std::lower_bound(
+        excess.begin(), excess.end(), std::pair{key, check},
+        [](const FingerprintExcess &item, const std::pair<quint64, quint32> &wanted) {
+            return item.key != wanted.first ? item.key < wanted.first : item.check < wanted.second;
+        });
+    return found != excess.end() && found->key == key && found->check == check ? found->count : 0;
 }
 
 std::size_t unionSize(std::span<const std::span<const FingerprintEntry>> runs,

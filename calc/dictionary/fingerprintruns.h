@@ -6,14 +6,24 @@
 #include <span>
 #include <vector>
 
-// A fingerprint with its count: the check bits above FingerprintCountBits bits of count;
-// ordered by key, then check.
-struct FingerprintEntry {
+// A fingerprint with its count, in 12 bytes so that the millions of a long list pack tightly:
+// the key, then the check bits above FingerprintCountBits bits of count; ordered by key, then
+// check. A string's count is its entry's plus the excesses kept apart for it (see below).
+struct [[gnu::packed, gnu::aligned(4)]] FingerprintEntry
+{
     quint64 key;
-    quint64 checkAndCount;
+    quint32 checkAndCount;
 };
-inline constexpr int FingerprintCountBits = 48;
-inline constexpr quint64 FingerprintCountMask = (quint64{1} << FingerprintCountBits) - 1;
+inline constexpr int FingerprintCountBits = 16;
+inline constexpr quint32 FingerprintCountMask = (quint32{1} << FingerprintCountBits) - 1;
+
+// What a count adds beyond FingerprintCountMask, which an entry's count never passes. Only
+// strings seen tens of thousands of times have one (a list's common masks), so they are few.
+struct FingerprintExcess {
+    quint64 key;
+    quint32 check;
+    quint64 count;
+};
 
 inline bool sameFingerprint(const FingerprintEntry &left, const FingerprintEntry &right)
 {
@@ -45,20 +55,27 @@ void sortFingerprints(std::span<FingerprintEntry> entries, int sharedBits,
 void sortFingerprintRun(std::vector<FingerprintEntry> &entries, int sharedBits,
                         FingerprintSortScratch &scratch);
 
-// Equal fingerprints of a sorted run become one entry with the sum of their counts (which
-// saturates far above any list's size). Returns the new length.
-std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run);
+// Equal fingerprints of a sorted run become one entry with the sum of their counts (the part
+// beyond an entry's field goes to `excess`). Returns the new length.
+std::size_t combineEqualFingerprints(std::span<FingerprintEntry> run,
+                                     std::vector<FingerprintExcess> &excess);
 
 // Merges two sorted runs of distinct fingerprints into `out`: the counts of a fingerprint in
-// both add up, and one only in `added` joins while fewer than `room` have joined (the others
-// are refused). Returns how many joined.
+// both add up (the part beyond an entry's field goes to `excess`), and one only in `added`
+// joins while fewer than `room` have joined (the others are refused). Returns how many joined.
 struct MergeResult {
     std::size_t joined = 0;
     bool refused = false;
 };
 MergeResult mergeFingerprints(std::span<const FingerprintEntry> held,
                               std::span<const FingerprintEntry> added, std::size_t room,
-                              std::vector<FingerprintEntry> &out);
+                              std::vector<FingerprintEntry> &out,
+                              std::vector<FingerprintExcess> &excess);
+
+// Sorts the excesses and sums those of each fingerprint into one.
+void combineExcesses(std::vector<FingerprintExcess> &excess);
+// The excess of a fingerprint in excesses that combineExcesses has ordered; 0 when it has none.
+quint64 excessOf(std::span<const FingerprintExcess> excess, quint64 key, quint32 check);
 
 // The number of distinct fingerprints in the union of sorted runs of distinct fingerprints.
 // `merged` is working memory.

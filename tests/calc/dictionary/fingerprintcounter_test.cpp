@@ -1,6 +1,7 @@
 // Kestrune tests — counting strings by fingerprint: exact counts across flushes and parts,
-// fingerprints that share a key, the limit and the sketch beyond it, repeats combined while
-// adding, many counts looked up at once, and a cancelled finish and join.
+// fingerprints that share a key, counts beyond an entry's field, the limit and the sketch
+// beyond it, repeats combined while adding, many counts looked up at once, and a cancelled
+// finish and join.
 #include "calc/bytecounter.h"
 #include "calc/dictionary/distinctsketch.h"
 #include "calc/dictionary/fingerprintcounter.h"
@@ -79,6 +80,31 @@ TEST(FingerprintCounter, CountsAcrossManyFlushes)
     EXPECT_EQ(counter.countOf(printOf(Strings)), 0u);
 }
 
+// Counts beyond what an entry's field holds stay exact: a string added one at a time among
+// others (so that it leaves its recent slot now and then, and its entries' sums pass the
+// field), one added with a count beyond 32 bits, and one counted in place past the field, in
+// two parts joined, looked up one by one and many at once.
+TEST(FingerprintCounter, CountsBeyondAnEntrysFieldStayExact)
+{
+    auto first = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    auto second = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    constexpr int Rounds = 150'000;
+    for (int number = 0; number < Rounds; ++number) {
+        first->add(printOf(-1), 1);
+        first->add(printOf(number), 1);
+    }
+    second->add(printOf(-1), 5'000'000'000);
+    for (int number = 0; number < 1000; ++number)
+        second->add(printOf(-2), 100);
+    first->addAll(std::move(second));
+    EXPECT_EQ(first->distinct(), Rounds + 2);
+    EXPECT_EQ(first->countOf(printOf(-1)), 5'000'000'000u + Rounds);
+    EXPECT_EQ(first->countOf(printOf(-2)), 100'000u);
+    const std::vector<Fingerprint> prints{printOf(-1), printOf(-2), printOf(5), printOf(Rounds)};
+    const std::vector<quint64> expected{5'000'000'000u + Rounds, 100'000u, 1u, 0u};
+    EXPECT_EQ(first->countsOf(prints), expected);
+}
+
 // Two strings whose keys agree are told apart by their check bits.
 TEST(FingerprintCounter, SameKeyOtherCheckIsAnotherString)
 {
@@ -125,6 +151,27 @@ TEST(FingerprintCounter, BeyondTheLimitTheSketchEstimates)
     for (int number = 0; number < Strings; ++number)
         held += counter.countOf(printOf(number)) != 0 ? 1 : 0;
     EXPECT_EQ(held, Limit);
+}
+
+// Parts joined when only one is past its limit: the estimate counts the strings of the part
+// that held all of its own too, and those of both once. Giving that part's strings to the
+// sketch stops when cancelled, and a later count takes it up.
+TEST(FingerprintCounter, EstimateOfPartsCountsThePartBelowItsLimit)
+{
+    constexpr int Strings = 200'000;
+    auto full = std::make_unique<FingerprintCounter>(1000);
+    auto roomy = std::make_unique<FingerprintCounter>(std::size_t{1} << 24);
+    for (int number = 0; number < Strings; ++number) {
+        full->add(printOf(number), 1);
+        roomy->add(printOf(number + Strings / 2), 1);
+    }
+    full->addAll(std::move(roomy));
+    ASSERT_TRUE(full->finish({}));
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(full->countDistinct(CountControl{&cancel, {}}));
+    constexpr long double Union = Strings * 3 / 2;
+    EXPECT_LE(std::fabs(full->distinct() - Union), Union * DistinctSketch::RelativeErrorBound);
+    EXPECT_FALSE(full->isExact());
 }
 
 // Strings that come back again and again are combined while they are added, so what waits

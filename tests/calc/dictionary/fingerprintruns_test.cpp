@@ -1,6 +1,6 @@
 // Kestrune tests — sorted runs of fingerprints: the partition sort at both sides of its
 // counting pass and with keys that all agree, in place and as a whole run, combining equal ones,
-// merging under a limit and the union of several runs.
+// counts beyond an entry's field, merging under a limit and the union of several runs.
 #include "calc/dictionary/fingerprintruns.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <random>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace {
 FingerprintEntry entry(quint64 key, quint64 check, quint64 count)
 {
-    return {key, check << FingerprintCountBits | count};
+    return {key, static_cast<quint32>(check << FingerprintCountBits | count)};
 }
 
 // Keys that agree in their top `sharedBits` bits (0 or 12), as in one partition, the rest
@@ -95,18 +96,57 @@ TEST(FingerprintRuns, SortHandlesKeysThatAgree)
     EXPECT_TRUE(sortedAsExpected(repeats, 12));
 }
 
-TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsSaturate)
+// A sum that passes the entry's count field leaves the field full and the rest as an excess.
+TEST(FingerprintRuns, EqualFingerprintsCombineAndCountsOverflowIntoExcess)
 {
     std::vector<FingerprintEntry> run{entry(1, 0, 2),
                                       entry(1, 0, 3),
                                       entry(1, 1, 1),
                                       entry(5, 0, FingerprintCountMask),
                                       entry(5, 0, FingerprintCountMask),
-                                      entry(9, 2, 4)};
-    run.resize(combineEqualFingerprints(run));
+                                      entry(5, 0, 3),
+                                      entry(9, 2, FingerprintCountMask - 1),
+                                      entry(9, 2, 1)};
+    std::vector<FingerprintExcess> excess;
+    run.resize(combineEqualFingerprints(run, excess));
     const std::vector<std::pair<quint64, quint64>> expected{
-        {1, 5}, {1, 1}, {5, FingerprintCountMask}, {9, 4}};
+        {1, 5}, {1, 1}, {5, FingerprintCountMask}, {9, FingerprintCountMask}};
     EXPECT_EQ(keysAndCounts(run), expected);
+    combineExcesses(excess);
+    ASSERT_EQ(excess.size(), 1u); // 9 filled its field exactly
+    EXPECT_EQ(excessOf(excess, 5, 0), FingerprintCountMask + 3);
+    EXPECT_EQ(excessOf(excess, 9, 2), 0u);
+    EXPECT_EQ(excessOf(excess, 5, 1), 0u);
+}
+
+// Distinct entries stay as they are; an equal pair only at the end still combines.
+TEST(FingerprintRuns, CombiningLeavesDistinctEntriesInPlace)
+{
+    std::vector<FingerprintEntry> distinct{entry(1, 0, 1), entry(1, 1, 2), entry(3, 0, 1)};
+    std::vector<FingerprintExcess> excess;
+    EXPECT_EQ(combineEqualFingerprints(distinct, excess), 3u);
+    EXPECT_EQ(keysAndCounts(distinct),
+              (std::vector<std::pair<quint64, quint64>>{{1, 1}, {1, 2}, {3, 1}}));
+    std::vector<FingerprintEntry> pairAtEnd{entry(1, 0, 1), entry(2, 0, 1), entry(4, 7, 2),
+                                            entry(4, 7, 3)};
+    pairAtEnd.resize(combineEqualFingerprints(pairAtEnd, excess));
+    EXPECT_EQ(keysAndCounts(pairAtEnd),
+              (std::vector<std::pair<quint64, quint64>>{{1, 1}, {2, 1}, {4, 5}}));
+    EXPECT_TRUE(combineEqualFingerprints({}, excess) == 0 && excess.empty());
+}
+
+// Excesses of the same fingerprint, pushed in any order, sum into one; others stay apart.
+TEST(FingerprintRuns, ExcessesCombinePerFingerprint)
+{
+    std::vector<FingerprintExcess> excess{{7, 1, 10}, {3, 0, 1}, {7, 0, 4}, {7, 1, 5},
+                                          {3, 0, 2},  {9, 9, 8}, {7, 1, 1}};
+    combineExcesses(excess);
+    EXPECT_EQ(excess.size(), 4u);
+    const std::vector<std::tuple<quint64, quint32, quint64>> cases{
+        {3, 0, 3}, {7, 0, 4}, {7, 1, 16}, {9, 9, 8}, {9, 8, 0}, {0, 0, 0}, {10, 0, 0}};
+    for (const auto &[key, check, expected] : cases)
+        EXPECT_EQ(excessOf(excess, key, check), expected) << key << ' ' << check;
+    EXPECT_EQ(excessOf({}, 3, 0), 0u);
 }
 
 // Counts of fingerprints in both runs add up; new ones join only while there is room.
@@ -116,18 +156,27 @@ TEST(FingerprintRuns, MergeAddsCountsAndKeepsToTheRoom)
     const std::vector<FingerprintEntry> added{entry(1, 0, 5), entry(4, 0, 2), entry(6, 0, 3),
                                               entry(9, 0, 7)};
     std::vector<FingerprintEntry> out;
-    const MergeResult roomy = mergeFingerprints(held, added, 10, out);
+    std::vector<FingerprintExcess> excess;
+    const MergeResult roomy = mergeFingerprints(held, added, 10, out, excess);
     EXPECT_EQ(roomy.joined, 3u);
     EXPECT_FALSE(roomy.refused);
     const std::vector<std::pair<quint64, quint64>> all{{1, 5}, {2, 1}, {4, 3},
                                                        {6, 3}, {8, 1}, {9, 7}};
     EXPECT_EQ(keysAndCounts(out), all);
 
-    const MergeResult tight = mergeFingerprints(held, added, 1, out);
+    const MergeResult tight = mergeFingerprints(held, added, 1, out, excess);
     EXPECT_EQ(tight.joined, 1u);
     EXPECT_TRUE(tight.refused);
     const std::vector<std::pair<quint64, quint64>> limited{{1, 5}, {2, 1}, {4, 3}, {8, 1}};
     EXPECT_EQ(keysAndCounts(out), limited);
+    EXPECT_TRUE(excess.empty());
+
+    // A full count field in the run held takes any count added as an excess.
+    const std::vector<FingerprintEntry> full{entry(4, 0, FingerprintCountMask)};
+    mergeFingerprints(full, added, 0, out, excess);
+    EXPECT_EQ(keysAndCounts(out),
+              (std::vector<std::pair<quint64, quint64>>{{4, FingerprintCountMask}}));
+    EXPECT_EQ(excessOf(excess, 4, 0), 2u);
 }
 
 TEST(FingerprintRuns, UnionCountsEachFingerprintOnce)
