@@ -45,10 +45,11 @@ void foldCase(char *bytes, std::size_t size)
     }
 }
 
+// Two bytes as one number, the first lowest: one load of two bytes.
 std::size_t pairAt(const char *bytes)
 {
-    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[0])) << 8 |
-           static_cast<unsigned char>(bytes[1]);
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[1])) << 8 |
+           static_cast<unsigned char>(bytes[0]);
 }
 
 // The bytes that may stand for a spelling's third byte, which starts a letter: A-Z in either
@@ -96,7 +97,7 @@ public:
             }
         }
         for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
-            std::array<char, 2> folded{static_cast<char>(pair >> 8), static_cast<char>(pair)};
+            std::array<char, 2> folded{static_cast<char>(pair), static_cast<char>(pair >> 8)};
             foldCase(folded.data(), folded.size());
             m_groupOf[pair] = groupOfLowerPair[pairAt(folded.data())];
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 // Runs of one kind, as a password's shape is read; 0 stands for bytes of no run.
@@ -71,15 +72,17 @@ constexpr std::array<quint16, 256> makeByteTraits()
 constexpr auto ByteTraits = makeByteTraits();
 
 static_assert(YearCount <= 64, "the years a password names are bits of one word");
-// The bit of the year that four digits spell, or 0. Selections, not branches: whether four
-// digits start with 19 or 20 is as good as random.
+// The bit of the year that four digits spell, or 0, without a branch (whether four digits
+// start with 19 or 20 is as good as random): their value, by pairs, then compared.
 quint64 yearBit(const char *digits)
 {
-    const bool nineteen = (digits[0] == '1') & (digits[1] == '9');
-    const bool twenty = (digits[0] == '2') & (digits[1] == '0');
-    const int hundreds = nineteen * 1900 + twenty * 2000;
-    const auto sinceFirst =
-        static_cast<unsigned>(hundreds + (digits[2] - '0') * 10 + (digits[3] - '0') - FirstYear);
+    static_assert(std::endian::native == std::endian::little, "the first digit is the lowest byte");
+    quint32 four;
+    std::memcpy(&four, digits, sizeof four);
+    four -= 0x30303030; // '0' in each byte
+    const quint32 pairs = (four * 10 + (four >> 8)) & 0x00FF00FF;
+    const quint32 value = (pairs * 100 + (pairs >> 16)) & 0xFFFF;
+    const quint32 sinceFirst = value - FirstYear;
     return quint64{sinceFirst < YearCount} << (sinceFirst & 63);
 }
 
