@@ -174,8 +174,9 @@ template <std::size_t LaneWidth> PasswordScan scanByMasks(std::string_view passw
     const quint64 earlierStart = laterStarts != 0 ? laterStarts : starts;
     const std::size_t runCode = runAt(quint64{1} << ((size - 1) & 63)) << 2 * RunBits |
                                 runAt(earlierStart) << RunBits | runAt(starts ^ earlierStart);
+    const bool shaped = (size > 0) & (others == 0) & fewRuns;
     // Code 0 is no shape's: "other".
-    scan.shape = ShapeOfRuns[(size > 0) & (others == 0) & fewRuns ? runCode : 0];
+    scan.shape = ShapeOfRuns[shaped ? runCode : 0];
 
     scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
     // Bits set above the bytes keep the counts of zeros defined without a test for 0.
