@@ -105,6 +105,8 @@ constexpr bool keptInWord(unsigned run)
 // no branch, and its runs, base word and digits come from the masks. Lanes of 16 bits fit
 // in one word; passwords of 17 to 32 bytes take lanes of 32 bits in two words.
 constexpr std::size_t LaneCount = ByteClassCount - 1;
+constexpr std::size_t OneWordLength = 64 / LaneCount;
+static_assert(MaskedLength == 2 * OneWordLength, "the longer masked passwords take two words");
 
 template <std::size_t LaneWidth> struct LaneWords {
     static constexpr std::size_t Count = LaneCount * LaneWidth / 64;
@@ -179,7 +181,8 @@ template <std::size_t LaneWidth> PasswordScan scanByMasks(std::string_view passw
     scan.shape = ShapeOfRuns[shaped ? runCode : 0];
 
     scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
-    // Bits set above the bytes keep the counts of zeros defined without a test for 0.
+    // A bit set where it cannot change the answer (bit 0 for the highest bit, bit 63 for the
+    // lowest) spares the counts a test for 0; a password without such bytes is chosen apart.
     const quint64 kept = letters | others;
     const auto keptFrom = size - static_cast<std::size_t>(std::bit_width(kept | 1));
     const auto keptTo = size - static_cast<std::size_t>(std::countr_zero(kept | quint64{1} << 63));
@@ -243,9 +246,10 @@ PasswordScan scanByRuns(std::string_view password)
 
 PasswordScan scanPassword(std::string_view password)
 {
-    if (password.size() <= 16)
-        return scanByMasks<16>(password);
-    return password.size() <= MaskedLength ? scanByMasks<32>(password) : scanByRuns(password);
+    if (password.size() <= OneWordLength)
+        return scanByMasks<OneWordLength>(password);
+    return password.size() <= MaskedLength ? scanByMasks<MaskedLength>(password)
+                                           : scanByRuns(password);
 }
 
 MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
