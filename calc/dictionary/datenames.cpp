@@ -4,6 +4,7 @@
 #include "calc/dictionary/passwordmasks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -44,10 +45,11 @@ void foldCase(char *bytes, std::size_t size)
     }
 }
 
+// Two bytes as one number, the first lowest: one load of two bytes.
 std::size_t pairAt(const char *bytes)
 {
-    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[0])) << 8 |
-           static_cast<unsigned char>(bytes[1]);
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[1])) << 8 |
+           static_cast<unsigned char>(bytes[0]);
 }
 
 // The bytes that may stand for a spelling's third byte, which starts a letter: A-Z in either
@@ -88,7 +90,6 @@ public:
             m_longest.back() = std::max(m_longest.back(), DateSpellings[order[i]].text.size());
         }
         m_groupStarts.push_back(m_spellings.size());
-        m_thirdBytes.resize(m_groupStarts.size());
         for (std::size_t group = 1; group + 1 < m_groupStarts.size(); ++group) {
             for (std::size_t i = m_groupStarts[group]; i < m_groupStarts[group + 1]; ++i) {
                 for (const unsigned char byte : anyCaseOf(DateSpellings[m_spellings[i]].text[2]))
@@ -96,7 +97,7 @@ public:
             }
         }
         for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
-            std::array<char, 2> folded{static_cast<char>(pair >> 8), static_cast<char>(pair)};
+            std::array<char, 2> folded{static_cast<char>(pair), static_cast<char>(pair >> 8)};
             foldCase(folded.data(), folded.size());
             m_groupOf[pair] = groupOfLowerPair[pairAt(folded.data())];
         }
@@ -105,11 +106,12 @@ public:
     // 0 when no spelling starts with the two bytes.
     quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
 
-    // False when no spelling of the group goes on with this third byte, in any case.
-    bool mayContinue(quint8 group, char third) const
+    // 1 when a spelling may start at the bytes: one starts with their first two, in any
+    // case, and goes on with the third (group 0, of no spelling, has no third bytes).
+    quint64 mayStartAt(const char *bytes) const
     {
-        const auto byte = static_cast<unsigned char>(third);
-        return (m_thirdBytes[group][byte / 64] >> (byte % 64) & 1U) != 0;
+        const auto third = static_cast<unsigned char>(bytes[2]);
+        return m_thirdBytes[groupAt(bytes)][third / 64] >> (third % 64) & 1U;
     }
 
     // The longest spelling of the group, in bytes.
@@ -123,10 +125,11 @@ public:
 
 private:
     std::array<quint8, 65536> m_groupOf{};
-    std::vector<quint8> m_spellings;                  // rows of DateSpellings, group after group
-    std::vector<std::size_t> m_groupStarts;           // group g is m_spellings[m_groupStarts[g]...]
-    std::vector<std::size_t> m_longest;               // by group
-    std::vector<std::array<quint64, 4>> m_thirdBytes; // by group, one bit per byte value
+    std::vector<quint8> m_spellings;        // rows of DateSpellings, group after group
+    std::vector<std::size_t> m_groupStarts; // group g is m_spellings[m_groupStarts[g]...]
+    std::vector<std::size_t> m_longest;     // by group
+    // By group, one bit per byte value; a group for each spelling at most, and group 0.
+    std::array<std::array<quint64, 4>, DateSpellings.size() + 1> m_thirdBytes{};
 };
 
 const SpellingStarts &spellingStarts()
@@ -150,21 +153,28 @@ quint32 namedDates(std::string_view password)
 {
     const SpellingStarts &starts = spellingStarts();
     quint32 dates = 0;
-    for (std::size_t start = 0; start + ShortestSpelling <= password.size(); ++start) {
-        const quint8 group = starts.groupAt(password.data() + start);
-        // Most pairs that start a spelling go on with a third byte none of them has.
-        if (group == 0 || !starts.mayContinue(group, password[start + 2]))
-            continue;
-        std::array<char, LongestSpelling> window;
-        // Only as much as the group's spellings can cover is lower-cased.
-        const std::size_t size = std::min(starts.longest(group), password.size() - start);
-        std::memcpy(window.data(), password.data() + start, size);
-        foldCase(window.data(), size);
-        starts.forEachSpelling(group, [&](const DateSpelling &spelling) {
-            if (spelling.text.size() <= size &&
-                std::memcmp(window.data(), spelling.text.data(), spelling.text.size()) == 0)
-                dates |= quint32{1} << spelling.date;
-        });
+    const std::size_t places =
+        password.size() + 1 - std::min(password.size() + 1, ShortestSpelling);
+    for (std::size_t first = 0; first < places; first += 64) {
+        // The places where a spelling may start, 64 at a time, without a branch a place:
+        // whether one may is as good as random, and few may.
+        quint64 mayStart = 0;
+        for (std::size_t place = std::min(places, first + 64); place-- > first;)
+            mayStart = mayStart * 2 + starts.mayStartAt(password.data() + place);
+        for (; mayStart != 0; mayStart &= mayStart - 1) {
+            const std::size_t start = first + static_cast<std::size_t>(std::countr_zero(mayStart));
+            const quint8 group = starts.groupAt(password.data() + start);
+            std::array<char, LongestSpelling> window;
+            // Only as much as the group's spellings can cover is lower-cased.
+            const std::size_t size = std::min(starts.longest(group), password.size() - start);
+            std::memcpy(window.data(), password.data() + start, size);
+            foldCase(window.data(), size);
+            starts.forEachSpelling(group, [&](const DateSpelling &spelling) {
+                if (spelling.text.size() <= size &&
+                    std::memcmp(window.data(), spelling.text.data(), spelling.text.size()) == 0)
+                    dates |= quint32{1} << spelling.date;
+            });
+        }
     }
     return dates;
 }

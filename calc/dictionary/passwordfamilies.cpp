@@ -92,22 +92,8 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
         positions[i][static_cast<unsigned char>(password[i])] += count;
     // Of the bytes a password holds only the specials are shown, and most passwords have
     // none.
-    if (scan.sets & classBit(ByteClass::Special)) {
-        // Each special counts once a password: the ones counted for this one carry its stamp.
-        if (++m_stamp == 0) {
-            m_stampOfByte.fill(0);
-            m_stamp = 1;
-        }
-        const quint8 stamp = m_stamp;
-        for (const char character : password) {
-            const auto byte = static_cast<unsigned char>(character);
-            // A mask, not a branch, which would mispredict on every repeated byte.
-            const bool counted =
-                (byteClassOf(byte) == ByteClass::Special) & (m_stampOfByte[byte] != stamp);
-            withSpecial[byte] += static_cast<Count>(count & (Count{0} - counted));
-            m_stampOfByte[byte] = stamp;
-        }
-    }
+    if (scan.sets & classBit(ByteClass::Special))
+        countSpecials(password, scan, count);
     shapes[scan.shape] += count;
     lengthSets[size][scan.sets & AsciiSets] += count;
 
@@ -137,6 +123,37 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
     // The scan has found the digits at the end: their values need no more tests.
     forEachEnding(password, std::min(trailing, MaxEndingDigits),
                   [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
+}
+
+template <typename Count>
+void FamilyCountsOf<Count>::countSpecials(std::string_view password, const PasswordScan &scan,
+                                          Count count)
+{
+    // Each special counts once a password: the ones counted are marked in two words of
+    // bits, as specials are ASCII. A mask, not a branch, which would mispredict on every
+    // repeated byte.
+    std::array<quint64, 2> seen{};
+    const auto countOnce = [&](unsigned char byte, bool special) {
+        quint64 &word = seen[byte >> 6 & 1];
+        const quint64 bit = quint64{special} << (byte & 63);
+        const bool counted = (bit & ~word) != 0;
+        withSpecial[byte] += static_cast<Count>(count & (Count{0} - counted));
+        word |= bit;
+    };
+    const std::size_t size = password.size();
+    // The scan has marked where a short password's specials are; a longer one is read byte
+    // by byte.
+    if (size <= MaskedLength) {
+        for (quint64 places = scan.specials; places != 0; places &= places - 1)
+            countOnce(static_cast<unsigned char>(
+                          password[size - 1 - static_cast<std::size_t>(std::countr_zero(places))]),
+                      true);
+        return;
+    }
+    for (const char character : password) {
+        const auto byte = static_cast<unsigned char>(character);
+        countOnce(byte, byteClassOf(byte) == ByteClass::Special);
+    }
 }
 
 template <typename Count>

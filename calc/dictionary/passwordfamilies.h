@@ -68,10 +68,7 @@ template <typename Count> struct FamilyCountsOf {
     void clear();
 
 private:
-    // Each special's last password, by the number add gave it: it counts once a password.
-    // One byte each keeps them in four cache lines; the numbers start again after 255.
-    std::array<quint8, 256> m_stampOfByte{};
-    quint8 m_stamp = 0;
+    void countSpecials(std::string_view password, const PasswordScan &scan, Count count);
 };
 using FamilyCounts = FamilyCountsOf<quint64>;
 

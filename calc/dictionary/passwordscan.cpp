@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 // Runs of one kind, as a password's shape is read; 0 stands for bytes of no run.
@@ -32,15 +33,15 @@ constexpr std::array<ShapePattern, ShapeCount - 1> ShapePatterns{{
     {{Run::Special}, 1},
 }};
 
-// Up to three runs as one number, RunBits a run, the last run lowest: the shape is then one
-// look-up instead of a search of the patterns.
+// Up to three runs as one number, RunBits a run, the first run highest and 0 for the runs a
+// shape lacks: the shape is then one look-up instead of a search of the patterns.
 constexpr std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> makeShapeOfRuns()
 {
     std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> shapes{};
     shapes.fill(ShapeCount - 1);
     for (std::size_t index = 0; index < ShapePatterns.size(); ++index) {
         std::size_t code = 0;
-        for (std::size_t run = 0; run < ShapePatterns[index].length; ++run)
+        for (std::size_t run = 0; run < MostRuns; ++run)
             code = code << RunBits | static_cast<std::size_t>(ShapePatterns[index].runs[run]);
         shapes[code] = static_cast<quint8>(index);
     }
@@ -71,15 +72,18 @@ constexpr std::array<quint16, 256> makeByteTraits()
 constexpr auto ByteTraits = makeByteTraits();
 
 static_assert(YearCount <= 64, "the years a password names are bits of one word");
-// The bit of the year that four digits spell, or 0. Most four digits start with neither 19
-// nor 20, and are passed over at once.
+// The bit of the year that four digits spell, or 0, without a branch (whether four digits
+// start with 19 or 20 is as good as random): their value, by pairs, then compared.
 quint64 yearBit(const char *digits)
 {
-    const bool nineteen = digits[0] == '1' && digits[1] == '9';
-    if (!nineteen && !(digits[0] == '2' && digits[1] == '0'))
-        return 0;
-    const int year = (nineteen ? 1900 : 2000) + (digits[2] - '0') * 10 + (digits[3] - '0');
-    return year >= FirstYear && year <= LastYear ? quint64{1} << (year - FirstYear) : 0;
+    static_assert(std::endian::native == std::endian::little, "the first digit is the lowest byte");
+    quint32 four;
+    std::memcpy(&four, digits, sizeof four);
+    four -= 0x30303030; // '0' in each byte
+    const quint32 pairs = (four * 10 + (four >> 8)) & 0x00FF00FF;
+    const quint32 value = (pairs * 100 + (pairs >> 16)) & 0xFFFF;
+    const quint32 sinceFirst = value - FirstYear;
+    return quint64{sinceFirst < YearCount} << (sinceFirst & 63);
 }
 
 // The years named in a run of digits.
@@ -96,42 +100,55 @@ constexpr bool keptInWord(unsigned run)
     return run != static_cast<unsigned>(Run::Digit) && run != static_cast<unsigned>(Run::Special);
 }
 
-// A password of up to 16 bytes is read into four masks of 16 bits at once, one lane per
-// class of lower, upper, digits and specials, the first byte highest: each byte is one
-// shift and add with no branch, and its runs, base word and digits come from the masks.
-constexpr std::size_t MaskedLength = 16;
-enum Lane : unsigned { LowerLane = 0, UpperLane = 16, DigitLane = 32, SpecialLane = 48 };
-constexpr quint64 LaneMask = 0xFFFF;
+// A password of up to 32 bytes is read into four masks, one lane per class of lower, upper,
+// digits and specials, the first byte highest: each byte is one shift and add a word with
+// no branch, and its runs, base word and digits come from the masks. Lanes of 16 bits fit
+// in one word; passwords of 17 to 32 bytes take lanes of 32 bits in two words.
+constexpr std::size_t LaneCount = ByteClassCount - 1;
+constexpr std::size_t OneWordLength = 64 / LaneCount;
+static_assert(MaskedLength == 2 * OneWordLength, "the longer masked passwords take two words");
 
-constexpr std::array<quint64, 256> makeLaneBits()
-{
-    constexpr std::array<unsigned, ByteClassCount - 1> LaneOfClass{LowerLane, UpperLane, DigitLane,
-                                                                   SpecialLane};
-    std::array<quint64, 256> bits{};
-    for (std::size_t byte = 0; byte < bits.size(); ++byte) {
-        const auto index = static_cast<std::size_t>(byteClassOf(static_cast<unsigned char>(byte)));
-        bits[byte] = index < LaneOfClass.size() ? quint64{1} << LaneOfClass[index] : 0;
+template <std::size_t LaneWidth> struct LaneWords {
+    static constexpr std::size_t Count = LaneCount * LaneWidth / 64;
+    static constexpr quint64 Mask = (quint64{1} << LaneWidth) - 1;
+    // For every byte, its class's bit in the lowest place of its lane.
+    static constexpr std::array<std::array<quint64, Count>, 256> Bits = [] {
+        std::array<std::array<quint64, Count>, 256> bits{};
+        for (std::size_t byte = 0; byte < bits.size(); ++byte) {
+            const auto lane =
+                static_cast<std::size_t>(byteClassOf(static_cast<unsigned char>(byte)));
+            if (lane < LaneCount)
+                bits[byte][lane * LaneWidth / 64] = quint64{1} << (lane * LaneWidth % 64);
+        }
+        return bits;
+    }();
+
+    static quint64 lane(const std::array<quint64, Count> &words, ByteClass byteClass)
+    {
+        const auto lane = static_cast<std::size_t>(byteClass);
+        return words[lane * LaneWidth / 64] >> (lane * LaneWidth % 64) & Mask;
     }
-    return bits;
-}
-constexpr auto LaneBits = makeLaneBits();
+};
 
-PasswordScan scanByMasks(std::string_view password)
+template <std::size_t LaneWidth> PasswordScan scanByMasks(std::string_view password)
 {
+    using Lanes = LaneWords<LaneWidth>;
     PasswordScan scan;
     const std::size_t size = password.size();
-    quint64 lanes = 0;
+    std::array<quint64, Lanes::Count> words{};
     for (const char byte : password) {
         const auto value = static_cast<unsigned char>(byte);
-        lanes = lanes * 2 + LaneBits[value];
+        for (std::size_t word = 0; word < Lanes::Count; ++word)
+            words[word] = words[word] * 2 + Lanes::Bits[value][word];
         scan.maskCode = scan.maskCode * ByteClassCount + (ByteTraits[value] >> MaskDigitShift);
     }
+    const quint64 lower = Lanes::lane(words, ByteClass::Lower);
+    const quint64 upper = Lanes::lane(words, ByteClass::Upper);
+    const quint64 digits = Lanes::lane(words, ByteClass::Digit);
+    const quint64 specials = Lanes::lane(words, ByteClass::Special);
     // Bit j of a mask is byte size - 1 - j.
     const quint64 all = (quint64{1} << size) - 1;
-    const quint64 lower = lanes >> LowerLane & LaneMask;
-    const quint64 upper = lanes >> UpperLane & LaneMask;
-    const quint64 digits = lanes >> DigitLane & LaneMask;
-    const quint64 specials = lanes >> SpecialLane & LaneMask;
+    scan.specials = specials;
     const quint64 letters = lower | upper;
     const quint64 others = all & ~(letters | digits | specials);
     scan.sets = static_cast<ClassSet>((lower != 0 ? classBit(ByteClass::Lower) : 0) |
@@ -141,35 +158,36 @@ PasswordScan scanByMasks(std::string_view password)
                                       (others != 0 ? classBit(ByteClass::Other) : 0));
 
     // A byte that starts a run differs from the one before it in one of the masks.
-    quint64 starts =
+    const quint64 starts =
         ((letters ^ letters >> 1) | (digits ^ digits >> 1) | (specials ^ specials >> 1)) & all >> 1;
-    const auto runAt = [&](int bit) {
-        return (letters >> bit & 1U) * static_cast<unsigned>(Run::String) +
-               (digits >> bit & 1U) * static_cast<unsigned>(Run::Digit) +
-               (specials >> bit & 1U) * static_cast<unsigned>(Run::Special);
+    // The run of the byte whose bit is set in `place` (0 for a place past the bytes).
+    const auto runAt = [&](quint64 place) {
+        return static_cast<unsigned>((letters & place) != 0) * static_cast<unsigned>(Run::String) +
+               static_cast<unsigned>((digits & place) != 0) * static_cast<unsigned>(Run::Digit) +
+               static_cast<unsigned>((specials & place) != 0) * static_cast<unsigned>(Run::Special);
     };
     // Fewer than three run starts: clearing the two lowest bits set leaves none (a popcount
     // is a library call on the processors the build assumes).
     static_assert(MostRuns == 3);
     const quint64 laterStarts = starts & (starts - 1);
     const bool fewRuns = (laterStarts & (laterStarts - 1)) == 0;
-    scan.shape = ShapeCount - 1;
-    if (size > 0 && others == 0 && fewRuns) {
-        std::size_t runCode = runAt(static_cast<int>(size) - 1);
-        while (starts != 0) {
-            const int first = std::bit_width(starts) - 1; // the next run's first byte
-            runCode = runCode << RunBits | runAt(first);
-            starts ^= quint64{1} << first;
-        }
-        scan.shape = ShapeOfRuns[runCode];
-    }
+    // The shape is taken without a branch, as the kinds of runs follow each other at random:
+    // the first byte's run, then those of the earlier and the later start of at most two.
+    const quint64 earlierStart = laterStarts != 0 ? laterStarts : starts;
+    const std::size_t runCode = runAt(quint64{1} << ((size - 1) & 63)) << 2 * RunBits |
+                                runAt(earlierStart) << RunBits | runAt(starts ^ earlierStart);
+    const bool shaped = (size > 0) & (others == 0) & fewRuns;
+    // Code 0 is no shape's: "other".
+    scan.shape = ShapeOfRuns[shaped ? runCode : 0];
 
     scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
+    // A bit set where it cannot change the answer (bit 0 for the highest bit, bit 63 for the
+    // lowest) spares the counts a test for 0; a password without such bytes is chosen apart.
     const quint64 kept = letters | others;
-    if (kept != 0) {
-        scan.baseFirst = size - static_cast<std::size_t>(std::bit_width(kept));
-        scan.baseLast = size - static_cast<std::size_t>(std::countr_zero(kept));
-    }
+    const auto keptFrom = size - static_cast<std::size_t>(std::bit_width(kept | 1));
+    const auto keptTo = size - static_cast<std::size_t>(std::countr_zero(kept | quint64{1} << 63));
+    scan.baseFirst = kept != 0 ? keptFrom : 0;
+    scan.baseLast = kept != 0 ? keptTo : 0;
     // Bit j here: the four bytes that end at byte size - 1 - j are digits.
     for (quint64 fours = digits & digits >> 1 & digits >> 2 & digits >> 3; fours != 0;
          fours &= fours - 1)
@@ -183,8 +201,8 @@ PasswordScan scanByRuns(std::string_view password)
 {
     PasswordScan scan;
     const std::size_t size = password.size();
-    // The kinds of its runs, RunBits each, the last run lowest: a shape's number while it
-    // has no more than MostRuns runs (earlier ones shift out of longer passwords).
+    // The kinds of its runs, RunBits each, the last run lowest: moved up to the first run's
+    // place, a shape's number while it has no more than MostRuns runs.
     quint64 runCode = 0;
     std::size_t runs = 0;
     unsigned run = ~0U;
@@ -221,14 +239,17 @@ PasswordScan scanByRuns(std::string_view password)
     scan.sets &= ClassBits;
     scan.digitsAtEnd = run == static_cast<unsigned>(Run::Digit) ? size - runStart : 0;
     const bool shaped = (scan.sets & classBit(ByteClass::Other)) == 0 && runs <= MostRuns;
-    scan.shape = shaped ? ShapeOfRuns[runCode] : ShapeCount - 1;
+    scan.shape = shaped ? ShapeOfRuns[runCode << RunBits * (MostRuns - runs)] : ShapeCount - 1;
     return scan;
 }
 } // namespace
 
 PasswordScan scanPassword(std::string_view password)
 {
-    return password.size() <= MaskedLength ? scanByMasks(password) : scanByRuns(password);
+    if (password.size() <= OneWordLength)
+        return scanByMasks<OneWordLength>(password);
+    return password.size() <= MaskedLength ? scanByMasks<MaskedLength>(password)
+                                           : scanByRuns(password);
 }
 
 MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 std::size_t shapeNamed(const char *key)
@@ -32,6 +36,15 @@ struct DateCase {
 };
 
 class DateTest : public ::testing::TestWithParam<DateCase> {};
+
+// A password and the passwords (0 or 1) that count for each byte it is checked for.
+struct SpecialsCase {
+    const char *name;
+    std::string password;
+    std::vector<std::pair<unsigned char, quint64>> counted;
+};
+
+class SpecialsTest : public ::testing::TestWithParam<SpecialsCase> {};
 } // namespace
 
 TEST_P(ShapeTest, RunsOfLettersDigitsAndSpecials)
@@ -116,7 +129,7 @@ TEST(FamilyCounts, EndingsYearsAndPositions)
     EXPECT_EQ(counts.positions[0]['1'], 2u);
     EXPECT_EQ(counts.positions[1]['!'], 1u);
     EXPECT_EQ(counts.positions[10]['!'], 1u); // Summer2019! has 11 bytes
-    EXPECT_EQ(counts.withSpecial['!'], 2u);      // once for a!!, once for Summer2019!
+    EXPECT_EQ(counts.withSpecial['!'], 2u);   // once for a!!, once for Summer2019!
 
     quint64 shapeTotal = 0;
     for (const quint64 shape : counts.shapes)
@@ -124,6 +137,31 @@ TEST(FamilyCounts, EndingsYearsAndPositions)
     EXPECT_EQ(shapeTotal, 8u);
     EXPECT_EQ(counts.lengthSets[9][0b0111], 2u); // Password1: lower, upper, digit
 }
+
+// Each special counts once a password, however often it comes and wherever: in the first
+// 16 bytes, up to 32, and beyond. A byte above 127 is never a special, nor does it stand
+// for the special that shares its low six bits (0xA1 and '!').
+TEST_P(SpecialsTest, EachSpecialOnceAPassword)
+{
+    const SpecialsCase &expected = GetParam();
+    const auto counts = std::make_unique<FamilyCounts>();
+    counts->add(expected.password, 1);
+    for (const auto &[byte, passwords] : expected.counted)
+        EXPECT_EQ(counts->withSpecial[byte], passwords) << "byte " << int{byte};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecialsTest,
+    ::testing::Values(
+        SpecialsCase{"Repeated", "a!!b!", {{'!', 1}, {'a', 0}}},
+        SpecialsCase{"SpaceAndTilde", "~ x ~", {{' ', 1}, {'~', 1}}},
+        SpecialsCase{"PastSixteenBytes", "abcdefghijklmnop-q-r#", {{'-', 1}, {'#', 1}}},
+        SpecialsCase{"StrayByteFirst", "\xA1xyz!", {{'!', 1}, {0xA1, 0}}},
+        SpecialsCase{"StrayByteOnly", "\xA1xyz", {{'!', 0}, {0xA1, 0}}},
+        SpecialsCase{
+            "LongerThan32", std::string(40, 'w') + "\xA1.!.!", {{'.', 1}, {'!', 1}, {0xA1, 0}}},
+        SpecialsCase{"LongWithoutSpecials", std::string(40, 'w') + "\xA1", {{'!', 0}, {0xA1, 0}}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FamilyCounts, PartsAddUp)
 {

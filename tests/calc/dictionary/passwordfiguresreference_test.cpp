@@ -237,7 +237,7 @@ private:
     std::mt19937_64 m_random{29};
 };
 
-// More than a FamilyCounts numbers its passwords before it starts again (255).
+// Enough for every kind of piece to meet every other, at every place and length.
 constexpr int PasswordCount = 4000;
 } // namespace
 

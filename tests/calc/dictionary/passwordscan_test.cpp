@@ -130,9 +130,10 @@ TEST(FamilyCounter, PartsAddUp)
     expectSameCounts(first.counts(), *whole);
 }
 
-// Up to 16 bytes a password is read as masks, longer ones run by run: one more letter in
-// the word across that length changes nothing but the base word's end.
-TEST(PasswordScan, ReadsTheSameAcrossSixteenBytes)
+// Up to 16 bytes a password is read as masks of 16 bits, up to 32 as masks of 32 bits,
+// longer ones run by run: one more letter in the word across those lengths changes nothing
+// but the base word's end.
+TEST(PasswordScan, ReadsTheSameWhereTheScanChangesWays)
 {
     struct Shaped {
         const char *head;
@@ -152,7 +153,7 @@ TEST(PasswordScan, ReadsTheSameAcrossSixteenBytes)
                                     {"1", "#x", "other"},
                                     {"", "\xD0\x90", "other"}};
     for (const Shaped &shaped : cases) {
-        for (const std::size_t length : {15, 16}) {
+        for (const std::size_t length : {15, 16, 31, 32}) {
             const std::string head(shaped.head);
             const std::string tail(shaped.tail);
             const std::string word(length - head.size() - tail.size(), 'W');
