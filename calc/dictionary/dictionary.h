@@ -14,7 +14,7 @@
 #include <vector>
 
 // Distinct passwords, base words and masks are counted exactly, by fingerprint, up to this
-// many in each reading thread's run (16 bytes each, 768 MiB at most, and a quarter more for
+// many in each reading thread's run (12 bytes each, 576 MiB at most, and a quarter more for
 // those waiting to be sorted); beyond it their number is estimated by a DistinctSketch, within
 // DistinctSketch::RelativeErrorBound, and memory stays as it is.
 inline constexpr std::size_t ExactDistinctLimit = std::size_t{3} << 24; // 50 331 648
