@@ -103,7 +103,9 @@ std::string_view BoundedCounter::keyOf(const Bucket &bucket)
     return {data, bucket.length};
 }
 
-std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
+// Inline in add, as fill is: the calls and their saved registers were near a third of the
+// instructions of an add.
+inline std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
 {
     const auto tag = static_cast<quint32>(hash >> 32);
     const std::size_t mask = m_buckets.size() - 1;
@@ -169,7 +171,8 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
 }
 
-void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash, quint64 count)
+inline void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
+                                 quint64 count)
 {
     Bucket &bucket = m_buckets[index];
     bucket.count = count;
