@@ -190,7 +190,8 @@ inline void BoundedCounter::fill(std::size_t index, std::string_view key, quint6
     m_singles += count == 1 ? 1 : 0;
 }
 
-std::size_t BoundedCounter::freeBucket(quint64 hash) const
+// Inline where a growing or pruned table places its buckets again.
+inline std::size_t BoundedCounter::freeBucket(quint64 hash) const
 {
     const std::size_t mask = m_buckets.size() - 1;
     std::size_t index = bucketIndex(hash);
