@@ -87,19 +87,11 @@ void BoundedCounter::Arena::reset()
     m_bytes = 0;
 }
 
-BoundedCounter::BoundedCounter(Limits limits)
-    : m_limits(limits), m_marks(FirstCapacity), m_buckets(FirstCapacity)
-{
-}
+BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
 
 quint64 BoundedCounter::hashOf(std::string_view key)
 {
     return hashBytes(key);
-}
-
-quint64 BoundedCounter::hashOf(const Bucket &bucket, quint16 mark)
-{
-    return quint64{bucket.tag} << 32 | quint64{mark} << 16;
 }
 
 std::string_view BoundedCounter::keyOf(const Bucket &bucket)
@@ -111,18 +103,16 @@ std::string_view BoundedCounter::keyOf(const Bucket &bucket)
     return {data, bucket.length};
 }
 
-std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
+// Inline in add, as fill is: the calls and their saved registers were near a third of the
+// instructions of an add.
+inline std::size_t BoundedCounter::findBucket(std::string_view key, quint64 hash) const
 {
-    const quint16 mark = markOf(hash);
     const auto tag = static_cast<quint32>(hash >> 32);
     const std::size_t mask = m_buckets.size() - 1;
     for (std::size_t index = bucketIndex(hash);; index = (index + 1) & mask) {
-        const quint16 seen = m_marks[index];
-        if (seen == 0)
-            return index;
-        if (seen != mark)
-            continue;
         const Bucket &bucket = m_buckets[index];
+        if (!isTaken(bucket))
+            return index;
         if (bucket.tag != tag || bucket.length != key.size())
             continue;
         if (key.size() > InlineBytes) {
@@ -140,18 +130,20 @@ void BoundedCounter::add(std::string_view key, quint64 hash, quint64 count)
     if (count == 0)
         return;
     const std::size_t index = findBucket(key, hash);
-    if (m_marks[index] != 0) {
+    if (isTaken(m_buckets[index])) {
         quint64 &held = m_buckets[index].count;
         m_singles -= held == 1 ? 1 : 0;
         held += count;
         return;
     }
     const std::size_t stored = key.size() > InlineBytes ? key.size() : 0;
-    const auto overLimit = [this, stored] {
-        return m_size + 1 > entryLimit() || m_arena.bytes() + stored > m_limits.bytes;
+    const auto overLimit = [this, stored, &key] {
+        return m_size + 1 > entryLimit() || m_arena.bytes() + stored > m_limits.bytes ||
+               key.size() > MaxKeyBytes;
     };
     if (overLimit()) {
-        if (stored > m_limits.bytes || m_limits.entries == 0 || m_limits.summaryEntries == 0) {
+        if (stored > m_limits.bytes || key.size() > MaxKeyBytes || m_limits.entries == 0 ||
+            m_limits.summaryEntries == 0) {
             m_pruned = true; // a string that can never be held
             return;
         }
@@ -179,12 +171,14 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
 }
 
-void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash, quint64 count)
+inline void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
+                                 quint64 count)
 {
     Bucket &bucket = m_buckets[index];
     bucket.count = count;
-    bucket.length = static_cast<quint32>(key.size());
     bucket.tag = static_cast<quint32>(hash >> 32);
+    bucket.length = static_cast<quint16>(key.size());
+    bucket.generation = m_generation;
     bucket.key = {};
     if (key.size() <= InlineBytes) {
         copyShortKey(bucket.key.data(), key);
@@ -192,16 +186,16 @@ void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
         const char *data = m_arena.store(key);
         std::memcpy(bucket.key.data(), &data, sizeof data);
     }
-    m_marks[index] = markOf(hash);
     ++m_size;
     m_singles += count == 1 ? 1 : 0;
 }
 
-std::size_t BoundedCounter::freeBucket(quint64 hash) const
+// Inline where a growing or pruned table places its buckets again.
+inline std::size_t BoundedCounter::freeBucket(quint64 hash) const
 {
     const std::size_t mask = m_buckets.size() - 1;
     std::size_t index = bucketIndex(hash);
-    while (m_marks[index] != 0)
+    while (isTaken(m_buckets[index]))
         index = (index + 1) & mask;
     return index;
 }
@@ -213,26 +207,33 @@ void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
 
 void BoundedCounter::resize(std::size_t capacity)
 {
-    m_marks = std::vector<quint16>(capacity);
     m_buckets = Buckets(capacity);
+    m_size = 0;
+    m_singles = 0;
+}
+
+void BoundedCounter::empty()
+{
+    // After 65 535 generations every bucket is freed by hand once.
+    if (++m_generation == 0) {
+        for (Bucket &bucket : m_buckets)
+            bucket.generation = 0;
+        m_generation = 1;
+    }
     m_size = 0;
     m_singles = 0;
 }
 
 void BoundedCounter::grow()
 {
-    const std::vector<quint16> oldMarks = std::move(m_marks);
     const Buckets oldBuckets = std::move(m_buckets);
     resize(2 * oldBuckets.size());
     // The buckets move as they are, their long keys left where they lie in the arena; those
     // count again against the byte limit, as the limits say.
-    for (std::size_t index = 0; index < oldBuckets.size(); ++index) {
-        if (oldMarks[index] == 0)
+    for (const Bucket &bucket : oldBuckets) {
+        if (!isTaken(bucket))
             continue;
-        const Bucket &bucket = oldBuckets[index];
-        const std::size_t free = freeBucket(hashOf(bucket, oldMarks[index]));
-        m_buckets[free] = bucket;
-        m_marks[free] = oldMarks[index];
+        m_buckets[freeBucket(hashOf(bucket))] = bucket;
         ++m_size;
         m_singles += bucket.count == 1 ? 1 : 0;
         if (bucket.length > InlineBytes)
@@ -249,12 +250,10 @@ quint64 BoundedCounter::medianCount() const
         return 1;
     std::array<std::size_t, SmallCounts> small{};
     std::vector<quint64> large;
-    const quint16 *marks = m_marks.data();
-    const Bucket *buckets = m_buckets.data();
-    for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
-        if (marks[index] == 0)
+    for (const Bucket &bucket : m_buckets) {
+        if (!isTaken(bucket))
             continue;
-        const quint64 count = buckets[index].count;
+        const quint64 count = bucket.count;
         if (count < SmallCounts)
             ++small[count];
         else
@@ -283,29 +282,24 @@ void BoundedCounter::prune()
     // set aside with their long keys and put back into the same, emptied table, which is
     // only made smaller once, to the summary's size: a list of distinct passwords prunes
     // again and again, and keeps nothing of what it held.
-    std::vector<std::pair<Bucket, quint16>> kept;
+    std::vector<Bucket> kept;
     if (taken != 1 || m_singles != m_size) {
         kept.reserve(m_size - m_size / 2);
-        const quint16 *marks = m_marks.data();
-        const Bucket *buckets = m_buckets.data();
-        for (std::size_t index = 0, end = m_buckets.size(); index < end; ++index) {
-            if (marks[index] != 0 && buckets[index].count > taken)
-                kept.emplace_back(buckets[index], marks[index]);
+        for (const Bucket &bucket : m_buckets) {
+            if (isTaken(bucket) && bucket.count > taken)
+                kept.push_back(bucket);
         }
     }
     std::swap(m_spareArena, m_arena);
     m_arena.reset();
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
-    if (m_buckets.size() > summaryCapacity) {
+    if (m_buckets.size() > summaryCapacity)
         resize(summaryCapacity);
-    } else {
-        std::fill(m_marks.begin(), m_marks.end(), quint16{0});
-        m_size = 0;
-        m_singles = 0;
-    }
-    for (const auto &[bucket, mark] : kept)
-        place(keyOf(bucket), hashOf(bucket, mark), bucket.count - taken);
+    else
+        empty();
+    for (const Bucket &bucket : kept)
+        place(keyOf(bucket), hashOf(bucket), bucket.count - taken);
     m_spareArena.reset();
 }
 

@@ -28,6 +28,8 @@ public:
         quint64 count;
     };
 
+    static constexpr std::size_t MaxKeyBytes = 0xffff;
+
     explicit BoundedCounter(Limits limits);
 
     static quint64 hashOf(std::string_view key);
@@ -35,16 +37,17 @@ public:
     // strings later finds it in the cache.
     void prefetch(quint64 hash) const
     {
-        const std::size_t index = bucketIndex(hash);
-        __builtin_prefetch(&m_marks[index]);
-        __builtin_prefetch(&m_buckets[index], 1);
+        // A probe often goes on to the next bucket, in the next cache line for every other one.
+        const Bucket *home = &m_buckets[bucketIndex(hash)];
+        __builtin_prefetch(home, 1);
+        __builtin_prefetch(home + 1, 1);
     }
 
     // Adds count to key; a count of 0 changes nothing. A new key that would pass a limit
     // first prunes the table (the Misra-Gries summary): the median count is taken from
     // every count and the strings left at 0 are dropped, as often as needed. From then on
     // every count may be below the true count by undercount(), and a string whose true
-    // count is above that is still held.
+    // count is above that is still held. A key longer than MaxKeyBytes is never held.
     void add(std::string_view key, quint64 count) { add(key, hashOf(key), count); }
     // hash is hashOf(key), which the caller may already have.
     void add(std::string_view key, quint64 hash, quint64 count);
@@ -61,7 +64,7 @@ public:
     template <typename Visit> void forEach(Visit &&visit) const
     {
         for (std::size_t index = 0; index < m_buckets.size(); ++index) {
-            if (m_marks[index] != 0)
+            if (isTaken(m_buckets[index]))
                 visit(keyOf(m_buckets[index]), m_buckets[index].count);
         }
     }
@@ -73,13 +76,17 @@ private:
     static constexpr std::size_t InlineBytes = 16;
 
     // Open addressing with linear probing over a power-of-two table kept at most half full.
-    // Most passwords fit in the bucket itself, so a hit reads one bucket.
+    // Most passwords fit in the bucket itself, so an add reads and writes one cache line:
+    // the probe tells a free bucket by its generation, in the line it then fills.
     struct Bucket {
         quint64 count = 0;
-        quint32 length = 0;
         // The high half of the hash, checked before the key; it places the bucket again
-        // when the table grows or prunes, with the mark, without hashing the key.
+        // when the table grows or prunes, without hashing the key.
         quint32 tag = 0;
+        quint16 length = 0;
+        // Taken when equal to the table's generation: a pruning that keeps nothing empties
+        // the table by moving to the next generation, without writing to it.
+        quint16 generation = 0;
         // The key, zero-padded, when it has at most InlineBytes bytes; else its address in
         // the arena.
         std::array<char, InlineBytes> key{};
@@ -107,31 +114,30 @@ private:
     };
 
     std::size_t bucketIndex(quint64 hash) const { return (hash >> 32) & (m_buckets.size() - 1); }
-    static quint16 markOf(quint64 hash) { return static_cast<quint16>(hash >> 16) | 1u; }
+    bool isTaken(const Bucket &bucket) const { return bucket.generation == m_generation; }
     static std::string_view keyOf(const Bucket &bucket);
-    // The bits of the key's hash that place it: the tag's and the mark's.
-    static quint64 hashOf(const Bucket &bucket, quint16 mark);
+    // The bits of the key's hash that place it: the tag's.
+    static quint64 hashOf(const Bucket &bucket) { return quint64{bucket.tag} << 32; }
     std::size_t findBucket(std::string_view key, quint64 hash) const;
     void fill(std::size_t index, std::string_view key, quint64 hash, quint64 count);
     std::size_t freeBucket(quint64 hash) const;
     // For a key not held.
     void place(std::string_view key, quint64 hash, quint64 count);
     void resize(std::size_t capacity);
+    // Frees every bucket.
+    void empty();
     void grow();
     quint64 medianCount() const;
     void prune();
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
-    // A bucket is taken when its mark (16 bits of the hash, never 0) is set. A probe reads
-    // the marks, 32 to a cache line, and looks at a bucket only when its mark matches: a
-    // new key, the common case once pruned, is told apart without reading any bucket, and
-    // an emptied table only clears its marks.
-    std::vector<quint16> m_marks;
     Buckets m_buckets;
+    // Never 0, the generation of a bucket never taken.
+    quint16 m_generation = 1;
     std::size_t m_size = 0;
     // Held strings counted once: when they are more than half, the median is 1 without a
-    // look at the table, and a list without repeats prunes by clearing the marks alone.
+    // look at the table, and a list without repeats prunes by a new generation alone.
     std::size_t m_singles = 0;
     Arena m_arena;
     // A pruning swaps the two arenas, copies the kept long keys out of the one that held

@@ -298,3 +298,45 @@ TEST(BoundedCounter, KeysOfEveryLengthKeepTheirBytes)
     EXPECT_TRUE(counter.isExact());
     EXPECT_EQ(contents(counter), expected);
 }
+
+// A list without repeats through a summary of two: each pruning keeps nothing and empties
+// the table by a new generation, more often than a generation counts up to. Two keys held
+// early lie in buckets that no later key is placed in (every later key is given one hash):
+// when the generations come round again, they must not come back.
+TEST(BoundedCounter, EmptiedTablesStayEmptyPastEveryGeneration)
+{
+    const BoundedCounter::Limits limits{4, 1 << 20, 2};
+    BoundedCounter counter(limits);
+    MedianPruneModel model(limits);
+    const auto add = [&](const std::string &key, quint64 hash) {
+        counter.add(key, hash, 1);
+        model.add(key, 1);
+    };
+    add("early", 0x1111111100000000ULL);
+    add("early, and longer than sixteen bytes", 0x2222222200000000ULL);
+    constexpr quint64 SharedHash = 0x0123456789abcdefULL;
+    for (int i = 0; i < 140000; ++i) {
+        add(std::to_string(i), SharedHash);
+        std::size_t visited = 0;
+        counter.forEach([&visited](std::string_view, quint64) { ++visited; });
+        ASSERT_EQ(visited, model.held.size()) << i;
+        if (i % 20000 == 0) {
+            EXPECT_EQ(contents(counter), model.held) << i;
+        }
+    }
+    EXPECT_EQ(counter.undercount(), model.undercount);
+    EXPECT_EQ(contents(counter), model.held);
+}
+
+// A key longer than any held makes the counts inexact and changes nothing else.
+TEST(BoundedCounter, OverlongKeyIsNeverHeld)
+{
+    BoundedCounter counter({100, std::size_t{1} << 20});
+    counter.add("kept", 2);
+    const std::string overlong(BoundedCounter::MaxKeyBytes + 1, 'x');
+    counter.add(overlong, 5);
+    counter.add(overlong.substr(1), 3);
+    const std::map<std::string, quint64> expected{{"kept", 2}, {overlong.substr(1), 3}};
+    EXPECT_EQ(contents(counter), expected);
+    EXPECT_FALSE(counter.isExact());
+}
