@@ -126,6 +126,7 @@ template <typename Tally> bool readRange(AnalysisJob &job, const LineRange &rang
     reportLines();
     return tally.finish();
 }
+
 // Each range on a thread of its own. False when stopped or cancelled.
 template <typename Tally>
 bool readRanges(AnalysisJob &job, const std::vector<LineRange> &ranges,
