@@ -81,9 +81,9 @@ void report(benchmark::State &state, double start, std::size_t adds)
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BM_DistinctAddedOnce(benchmark::State &state)
+// Each iteration adds the prints to a new counter and sorts them.
+void addAndSort(benchmark::State &state, const std::vector<Fingerprint> &prints)
 {
-    const std::vector<Fingerprint> prints = distinctPrints(0, Passwords);
     const double start = processCpuSeconds();
     for (auto _ : state) {
         FingerprintCounter counter(Limit);
@@ -93,6 +93,11 @@ void BM_DistinctAddedOnce(benchmark::State &state)
     }
     report(state, start, prints.size());
 }
+
+void BM_DistinctAddedOnce(benchmark::State &state)
+{
+    addAndSort(state, distinctPrints(0, Passwords));
+}
 BENCHMARK(BM_DistinctAddedOnce)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
@@ -100,15 +105,7 @@ BENCHMARK(BM_DistinctAddedOnce)
 
 void BM_WeightedRepeats(benchmark::State &state)
 {
-    const std::vector<Fingerprint> prints = weightedPrints(14'000'000, 6'000'000);
-    const double start = processCpuSeconds();
-    for (auto _ : state) {
-        FingerprintCounter counter(Limit);
-        addAll(counter, prints);
-        counter.finish({});
-        benchmark::DoNotOptimize(counter.waiting());
-    }
-    report(state, start, prints.size());
+    addAndSort(state, weightedPrints(14'000'000, 6'000'000));
 }
 BENCHMARK(BM_WeightedRepeats)
     ->Unit(benchmark::kMillisecond)
