@@ -1,6 +1,7 @@
 // Kestrune — one pass over a password's bytes.
 #include "calc/dictionary/passwordscan.h"
 
+#include "calc/dictionary/passwordclassmasks.h"
 #include "calc/dictionary/passwordfamilies.h"
 
 #include <algorithm>
@@ -100,57 +101,24 @@ constexpr bool keptInWord(unsigned run)
     return run != static_cast<unsigned>(Run::Digit) && run != static_cast<unsigned>(Run::Special);
 }
 
-// A password of up to 32 bytes is read into four masks, one lane per class of lower, upper,
-// digits and specials, the first byte highest: each byte is one shift and add a word with
-// no branch, and its runs, base word and digits come from the masks. Lanes of 16 bits fit
-// in one word; passwords of 17 to 32 bytes take lanes of 32 bits in two words.
-constexpr std::size_t LaneCount = ByteClassCount - 1;
-constexpr std::size_t OneWordLength = 64 / LaneCount;
-static_assert(MaskedLength == 2 * OneWordLength, "the longer masked passwords take two words");
-
-template <std::size_t LaneWidth> struct LaneWords {
-    static constexpr std::size_t Count = LaneCount * LaneWidth / 64;
-    static constexpr quint64 Mask = (quint64{1} << LaneWidth) - 1;
-    // For every byte, its class's bit in the lowest place of its lane.
-    static constexpr std::array<std::array<quint64, Count>, 256> Bits = [] {
-        std::array<std::array<quint64, Count>, 256> bits{};
-        for (std::size_t byte = 0; byte < bits.size(); ++byte) {
-            const auto lane =
-                static_cast<std::size_t>(byteClassOf(static_cast<unsigned char>(byte)));
-            if (lane < LaneCount)
-                bits[byte][lane * LaneWidth / 64] = quint64{1} << (lane * LaneWidth % 64);
-        }
-        return bits;
-    }();
-
-    static quint64 lane(const std::array<quint64, Count> &words, ByteClass byteClass)
-    {
-        const auto lane = static_cast<std::size_t>(byteClass);
-        return words[lane * LaneWidth / 64] >> (lane * LaneWidth % 64) & Mask;
-    }
-};
-
-template <std::size_t LaneWidth> PasswordScan scanByMasks(std::string_view password)
+// A password of up to 32 bytes is read into masks of its classes, one bit a byte, the first
+// byte highest, and its runs, base word and digits come from the masks.
+static_assert(MaskedLength == MostMaskedBytes);
+template <std::size_t Vectors> PasswordScan scanByMasks(std::string_view password)
 {
-    using Lanes = LaneWords<LaneWidth>;
     PasswordScan scan;
     const std::size_t size = password.size();
-    std::array<quint64, Lanes::Count> words{};
-    for (const char byte : password) {
-        const auto value = static_cast<unsigned char>(byte);
-        for (std::size_t word = 0; word < Lanes::Count; ++word)
-            words[word] = words[word] * 2 + Lanes::Bits[value][word];
-        scan.maskCode = scan.maskCode * ByteClassCount + (ByteTraits[value] >> MaskDigitShift);
-    }
-    const quint64 lower = Lanes::lane(words, ByteClass::Lower);
-    const quint64 upper = Lanes::lane(words, ByteClass::Upper);
-    const quint64 digits = Lanes::lane(words, ByteClass::Digit);
-    const quint64 specials = Lanes::lane(words, ByteClass::Special);
+    const ClassMasks masks = classMasksOf<Vectors>(password.data(), size);
+    scan.maskCode = masks.maskCode;
+    const quint64 lower = masks.lower;
+    const quint64 upper = masks.upper;
+    const quint64 digits = masks.digits;
+    const quint64 specials = masks.printable & ~(lower | upper | digits);
     // Bit j of a mask is byte size - 1 - j.
     const quint64 all = (quint64{1} << size) - 1;
     scan.specials = specials;
     const quint64 letters = lower | upper;
-    const quint64 others = all & ~(letters | digits | specials);
+    const quint64 others = all & ~masks.printable;
     scan.sets = static_cast<ClassSet>((lower != 0 ? classBit(ByteClass::Lower) : 0) |
                                       (upper != 0 ? classBit(ByteClass::Upper) : 0) |
                                       (digits != 0 ? classBit(ByteClass::Digit) : 0) |
@@ -246,10 +214,15 @@ PasswordScan scanByRuns(std::string_view password)
 
 PasswordScan scanPassword(std::string_view password)
 {
-    if (password.size() <= OneWordLength)
-        return scanByMasks<OneWordLength>(password);
-    return password.size() <= MaskedLength ? scanByMasks<MaskedLength>(password)
-                                           : scanByRuns(password);
+    // An empty password may have no bytes to read at all.
+    if (password.empty()) {
+        PasswordScan scan;
+        scan.shape = ShapeCount - 1;
+        return scan;
+    }
+    if (password.size() <= VectorBytes)
+        return scanByMasks<1>(password);
+    return password.size() <= MaskedLength ? scanByMasks<2>(password) : scanByRuns(password);
 }
 
 MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
