@@ -101,6 +101,13 @@ constexpr bool keptInWord(unsigned run)
     return run != static_cast<unsigned>(Run::Digit) && run != static_cast<unsigned>(Run::Special);
 }
 
+// All ones when the condition holds, else 0: a choice made with it is never a branch, which
+// the compiler makes of some conditional choices, and which a random condition mispredicts.
+constexpr quint64 onesIf(bool condition)
+{
+    return quint64{0} - static_cast<quint64>(condition);
+}
+
 // A password of up to 32 bytes is read into masks of its classes, one bit a byte, the first
 // byte highest, and its runs, base word and digits come from the masks.
 static_assert(MaskedLength == MostMaskedBytes);
@@ -141,12 +148,12 @@ template <std::size_t Vectors> PasswordScan scanByMasks(std::string_view passwor
     const bool fewRuns = (laterStarts & (laterStarts - 1)) == 0;
     // The shape is taken without a branch, as the kinds of runs follow each other at random:
     // the first byte's run, then those of the earlier and the later start of at most two.
-    const quint64 earlierStart = laterStarts != 0 ? laterStarts : starts;
+    const quint64 earlierStart = laterStarts | (starts & onesIf(laterStarts == 0));
     const std::size_t runCode = runAt(quint64{1} << ((size - 1) & 63)) << 2 * RunBits |
                                 runAt(earlierStart) << RunBits | runAt(starts ^ earlierStart);
     const bool shaped = (size > 0) & (others == 0) & fewRuns;
     // Code 0 is no shape's: "other".
-    scan.shape = ShapeOfRuns[shaped ? runCode : 0];
+    scan.shape = ShapeOfRuns[runCode & onesIf(shaped)];
 
     scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
     // A bit set where it cannot change the answer (bit 0 for the highest bit, bit 63 for the
@@ -154,11 +161,12 @@ template <std::size_t Vectors> PasswordScan scanByMasks(std::string_view passwor
     const quint64 kept = letters | others;
     const auto keptFrom = size - static_cast<std::size_t>(std::bit_width(kept | 1));
     const auto keptTo = size - static_cast<std::size_t>(std::countr_zero(kept | quint64{1} << 63));
-    scan.baseFirst = kept != 0 ? keptFrom : 0;
-    scan.baseLast = kept != 0 ? keptTo : 0;
-    // Bit j here: the four bytes that end at byte size - 1 - j are digits.
-    for (quint64 fours = digits & digits >> 1 & digits >> 2 & digits >> 3; fours != 0;
-         fours &= fours - 1)
+    scan.baseFirst = keptFrom & onesIf(kept != 0);
+    scan.baseLast = keptTo & onesIf(kept != 0);
+    // Bit j here: the four bytes that end at byte size - 1 - j are digits, and the first of
+    // them may start a year.
+    for (quint64 fours = digits & digits >> 1 & digits >> 2 & digits >> 3 & masks.yearStarts >> 3;
+         fours != 0; fours &= fours - 1)
         scan.years |=
             yearBit(password.data() + size - 4 - static_cast<std::size_t>(std::countr_zero(fours)));
     return scan;
