@@ -112,12 +112,6 @@ MaskKey::MaskKey(std::string_view password)
     m_size = password.size();
 }
 
-MaskKey::MaskKey(quint64 code)
-{
-    std::memcpy(m_bytes.data(), &code, sizeof code);
-    m_size = CodedMaskBytes;
-}
-
 QString maskText(std::string_view key)
 {
     QString text;

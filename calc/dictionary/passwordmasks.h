@@ -81,7 +81,10 @@ public:
     MaskKey() = default; // the empty mask
     explicit MaskKey(std::string_view password);
     // The key of a mask of up to MaxCodedMaskLength positions, by its number.
-    explicit MaskKey(quint64 code);
+    explicit MaskKey(quint64 code) : m_size(sizeof code)
+    {
+        std::memcpy(m_bytes.data(), &code, sizeof code);
+    }
     // Only the bytes in use are copied: a whole key is a kilobyte, most keys use eight bytes.
     MaskKey(const MaskKey &other) { *this = other; }
     MaskKey &operator=(const MaskKey &other)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -218,9 +219,8 @@ PasswordScan scanByRuns(std::string_view password)
     scan.shape = shaped ? ShapeOfRuns[runCode << RunBits * (MostRuns - runs)] : ShapeCount - 1;
     return scan;
 }
-} // namespace
 
-PasswordScan scanPassword(std::string_view password)
+PasswordScan scanOf(std::string_view password)
 {
     // An empty password may have no bytes to read at all.
     if (password.empty()) {
@@ -233,9 +233,30 @@ PasswordScan scanPassword(std::string_view password)
     return password.size() <= MaskedLength ? scanByMasks<2>(password) : scanByRuns(password);
 }
 
-MaskKey maskKeyOf(std::string_view password, const PasswordScan &scan)
+// The scan is handed back in 16-byte stores: its callers copy it in 16-byte loads, and a load
+// that spans two narrower stores waits until they reach the cache.
+constexpr std::size_t ScanWords = sizeof(PasswordScan) / sizeof(quint64);
+static_assert(offsetof(PasswordScan, shape) == sizeof(quint64) &&
+                  offsetof(PasswordScan, specials) == (ScanWords - 1) * sizeof(quint64),
+              "every field takes one word");
+PasswordScan inWholeStores(const PasswordScan &fields)
 {
-    return password.size() <= MaxCodedMaskLength ? MaskKey(scan.maskCode) : MaskKey(password);
+    const std::array<quint64, ScanWords> words{fields.sets,     fields.shape,    fields.digitsAtEnd,
+                                               fields.years,    fields.maskCode, fields.baseFirst,
+                                               fields.baseLast, fields.specials};
+    PasswordScan scan;
+    for (std::size_t i = 0; i < ScanWords; i += 2) {
+        const __m128i pair =
+            _mm_set_epi64x(static_cast<qint64>(words[i + 1]), static_cast<qint64>(words[i]));
+        std::memcpy(reinterpret_cast<char *>(&scan) + i * sizeof(quint64), &pair, sizeof pair);
+    }
+    return scan;
+}
+} // namespace
+
+PasswordScan scanPassword(std::string_view password)
+{
+    return inWholeStores(scanOf(password));
 }
 
 std::string_view baseWordOf(std::string_view password, const PasswordScan &scan,
