@@ -58,7 +58,8 @@ public:
     }
 
     // Asks the processor to fetch the slot of recent strings this fingerprint is counted in,
-    // so that an add a few strings later finds it in the cache.
+    // so that an add a few strings later finds it in the cache (none while adds pass the
+    // table by).
     void prefetch(const Fingerprint &print) const
     {
         if (m_shareOutsPastRecent == 0)
