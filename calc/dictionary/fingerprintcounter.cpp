@@ -139,8 +139,20 @@ void FingerprintCounter::countBeyondField(FingerprintEntry &recent, bool held,
     recent = {print.key, print.checkAndCount | static_cast<quint32>(rest)};
 }
 
+void FingerprintCounter::stageBeyondField(const FingerprintEntry &print, quint64 count)
+{
+    m_excess.push_back(
+        {print.key, print.checkAndCount >> FingerprintCountBits, count - FingerprintCountMask});
+    stage({print.key, print.checkAndCount | FingerprintCountMask});
+}
+
 void FingerprintCounter::shareOutStaged()
 {
+    if (m_shareOutsPastRecent != 0)
+        --m_shareOutsPastRecent;
+    else if (RecentHitsWanted * m_recentHits < m_staged.size())
+        m_shareOutsPastRecent = SharedOutPastRecent;
+    m_recentHits = 0;
     for (const FingerprintEntry &entry : m_staged) {
         std::vector<FingerprintEntry> &partition = m_partitions[entry.key >> (64 - PartitionBits)];
         if (partition.size() == partition.capacity())

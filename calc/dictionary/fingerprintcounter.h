@@ -58,23 +58,33 @@ public:
     }
 
     // Asks the processor to fetch the slot of recent strings this fingerprint is counted in,
-    // so that an add a few strings later finds it in the cache.
+    // so that an add a few strings later finds it in the cache (none while adds pass the
+    // table by).
     void prefetch(const Fingerprint &print) const
     {
-        __builtin_prefetch(&m_recent[print.key & (RecentSlots - 1)]);
+        if (m_shareOutsPastRecent == 0)
+            __builtin_prefetch(&m_recent[print.key & (RecentSlots - 1)]);
     }
 
-    // A count of 0 changes nothing.
-    void add(const Fingerprint &print, quint64 count)
+    // A count of 0 changes nothing. Inlined where strings are counted, three a line.
+    [[gnu::always_inline]] void add(const Fingerprint &print, quint64 count)
     {
         if (count == 0)
             return;
         m_distinct.reset();
         const quint32 check = quint32{print.check} << FingerprintCountBits;
+        if (m_shareOutsPastRecent != 0) {
+            if (count > FingerprintCountMask) [[unlikely]]
+                stageBeyondField({print.key, check}, count);
+            else
+                stage({print.key, check | static_cast<quint32>(count)});
+            return;
+        }
         // A string seen a moment ago, as a list's common masks are, is counted in place.
         FingerprintEntry &recent = m_recent[print.key & (RecentSlots - 1)];
         const bool held = recent.checkAndCount != 0 && recent.key == print.key &&
                           (recent.checkAndCount & ~FingerprintCountMask) == check;
+        m_recentHits += static_cast<std::size_t>(held);
         const quint64 sum = (held ? recent.checkAndCount & FingerprintCountMask : 0) + count;
         if (sum > FingerprintCountMask) [[unlikely]] {
             countBeyondField(recent, held, {print.key, check}, sum);
@@ -126,10 +136,17 @@ private:
     // at almost every write.
     static constexpr std::size_t RecentSlots = 2048;
     static constexpr std::size_t StagedEntries = 8192;
+    // Where recent strings seldom come again (a list of distinct lines' passwords), looking
+    // in their table only costs a cache miss an add: when fewer adds found their string there
+    // than one in RecentHitsWanted of the entries staged meanwhile, the adds of the next
+    // SharedOutPastRecent share-outs (a million strings) go straight to the staging array,
+    // and then the table is tried again.
+    static constexpr std::size_t RecentHitsWanted = 32;
+    static constexpr std::size_t SharedOutPastRecent = 128;
 
-    void stage(const FingerprintEntry &recent)
+    void stage(const FingerprintEntry &entry)
     {
-        m_staged.push_back(recent);
+        m_staged.push_back(entry);
         if (m_staged.size() == StagedEntries)
             shareOutStaged();
     }
@@ -137,6 +154,8 @@ private:
     // slot's string `print` (its check bits in place) comes to, `held` whether the slot has it.
     [[gnu::noinline]] void countBeyondField(FingerprintEntry &recent, bool held,
                                             const FingerprintEntry &print, quint64 sum);
+    // Stages `print` (its check bits in place) with a count more than the field holds.
+    [[gnu::noinline]] void stageBeyondField(const FingerprintEntry &print, quint64 count);
     void shareOutStaged();
     // Everything added goes to the partitions.
     void gatherWaiting();
@@ -166,6 +185,8 @@ private:
     CountControl m_control;
     std::vector<FingerprintEntry> m_recent; // a count of 0: free
     std::size_t m_recentUsed = 0;
+    std::size_t m_recentHits = 0;          // adds that found their string, since a share-out
+    std::size_t m_shareOutsPastRecent = 0; // to go while adds pass the table by
     std::vector<FingerprintEntry> m_staged;
     std::vector<std::vector<FingerprintEntry>> m_partitions;
     // The first so many entries of each partition are sorted and distinct; later ones wait.

@@ -2,6 +2,7 @@
 #include "calc/dictionary/fingerprintruns.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <iterator>
 #include <utility>
@@ -90,23 +91,73 @@ quint32 addedCounts(const Entry &into, quint32 from, std::vector<FingerprintExce
     return (into.checkAndCount & ~FingerprintCountMask) | sum;
 }
 
-// The runs' order is a coin toss at each step, which a branch would mispredict half the time:
-// the step is worked out from the comparison instead.
+// One step of walking two sorted runs side by side: the entry that comes first moves on (both
+// when they are equal, which adds to `common`). The runs' order is a coin toss at each step,
+// which a branch would mispredict half the time, so the step is worked out from the comparison;
+// equal keys, rare between distinct strings, take a branch to compare the checks.
+struct RunPair {
+    const Entry *left;
+    const Entry *leftEnd;
+    const Entry *right;
+    const Entry *rightEnd;
+
+    bool walking() const { return left != leftEnd && right != rightEnd; }
+    void step(std::size_t &common)
+    {
+        const quint64 leftKey = left->key;
+        const quint64 rightKey = right->key;
+        if (leftKey == rightKey) [[unlikely]] {
+            const quint32 leftCheck = left->checkAndCount >> FingerprintCountBits;
+            const quint32 rightCheck = right->checkAndCount >> FingerprintCountBits;
+            common += static_cast<std::size_t>(leftCheck == rightCheck);
+            left += static_cast<std::ptrdiff_t>(leftCheck <= rightCheck);
+            right += static_cast<std::ptrdiff_t>(rightCheck <= leftCheck);
+            return;
+        }
+        const bool leftFirst = leftKey < rightKey;
+        left += static_cast<std::ptrdiff_t>(leftFirst);
+        right += static_cast<std::ptrdiff_t>(!leftFirst);
+    }
+};
+
+// Each step waits on the loads the previous one chose, so the runs are cut at the same keys
+// into IntersectionLanes pairs that are walked in turn in one loop: their steps overlap.
+constexpr std::size_t IntersectionLanes = 4;
+
 std::size_t intersectionSize(std::span<const Entry> left, std::span<const Entry> right)
 {
+    if (left.empty() || right.empty())
+        return 0;
+    // Keys are uniform, so cuts evenly spaced over the keys held split the runs about evenly;
+    // all entries of one key fall on the same side of a cut in both runs.
+    const quint64 lowest = std::min(left.front().key, right.front().key);
+    const quint64 highest = std::max(left.back().key, right.back().key);
+    const quint64 width = (highest - lowest) / IntersectionLanes;
+    std::array<RunPair, IntersectionLanes> lanes{};
+    const Entry *leftFrom = left.data();
+    const Entry *rightFrom = right.data();
+    for (std::size_t lane = 0; lane < IntersectionLanes; ++lane) {
+        const Entry *leftTo = left.data() + left.size();
+        const Entry *rightTo = right.data() + right.size();
+        if (lane + 1 < IntersectionLanes) {
+            const quint64 cut = lowest + width * (lane + 1);
+            const auto before = [cut](const Entry &entry) { return entry.key < cut; };
+            leftTo = std::partition_point(leftFrom, leftTo, before);
+            rightTo = std::partition_point(rightFrom, rightTo, before);
+        }
+        lanes[lane] = {leftFrom, leftTo, rightFrom, rightTo};
+        leftFrom = leftTo;
+        rightFrom = rightTo;
+    }
     std::size_t common = 0;
-    const Entry *l = left.data();
-    const Entry *r = right.data();
-    const Entry *const leftEnd = l + left.size();
-    const Entry *const rightEnd = r + right.size();
-    while (l != leftEnd && r != rightEnd) {
-        const quint64 leftCheck = l->checkAndCount >> FingerprintCountBits;
-        const quint64 rightCheck = r->checkAndCount >> FingerprintCountBits;
-        const bool leftFirst = l->key < r->key || (l->key == r->key && leftCheck < rightCheck);
-        const bool rightFirst = r->key < l->key || (l->key == r->key && rightCheck < leftCheck);
-        common += static_cast<std::size_t>(!leftFirst && !rightFirst);
-        l += static_cast<std::ptrdiff_t>(!rightFirst);
-        r += static_cast<std::ptrdiff_t>(!leftFirst);
+    while (std::all_of(lanes.begin(), lanes.end(),
+                       [](const RunPair &lane) { return lane.walking(); })) {
+        for (RunPair &lane : lanes)
+            lane.step(common);
+    }
+    for (RunPair &lane : lanes) {
+        while (lane.walking())
+            lane.step(common);
     }
     return common;
 }

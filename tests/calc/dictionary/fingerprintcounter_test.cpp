@@ -224,3 +224,37 @@ TEST(FingerprintCounter, CancelledJoinOfPartsCountsLater)
     EXPECT_TRUE(first->countDistinct({}));
     EXPECT_EQ(first->distinct(), 900);
 }
+
+// A long run of distinct strings sends later adds past the table of recent ones, straight to
+// the partitions, until the table is tried again: counts stay exact across the switches both
+// ways, for strings counted in the table and past it, with counts beyond an entry's field,
+// and for a string whose count is split between a slot of the table and the partitions.
+TEST(FingerprintCounter, AddsPastTheRecentTableCountTheSame)
+{
+    FingerprintCounter counter(std::size_t{1} << 24);
+    std::vector<std::pair<Fingerprint, quint64>> expected;
+    // Held in a slot before the table is left out, then added again past it.
+    counter.add(printOf(-1), 3);
+    constexpr int Distinct = 200'000; // the table is left out after about 10 000
+    for (int number = 0; number < Distinct; ++number)
+        counter.add(printOf(number), 1);
+    counter.add(printOf(-1), 4);
+    counter.add(printOf(-2), 5'000'000'000);
+    for (int round = 0; round < 70'000; ++round)
+        counter.add(printOf(-3), 1);
+    // Past the million adds that skip the table: it is tried again, and kept, as these repeat.
+    for (int round = 0; round < 1'200'000; ++round)
+        counter.add(printOf(round % 1000), 2);
+    counter.add(printOf(-2), 7);
+    expected.emplace_back(printOf(-1), 7);
+    expected.emplace_back(printOf(-2), 5'000'000'007);
+    expected.emplace_back(printOf(-3), 70'000);
+    expected.emplace_back(printOf(0), 1 + 2 * 1200);
+    expected.emplace_back(printOf(999), 1 + 2 * 1200);
+    expected.emplace_back(printOf(1000), 1);
+    expected.emplace_back(printOf(Distinct - 1), 1);
+    expected.emplace_back(printOf(Distinct), 0);
+    for (const auto &[print, count] : expected)
+        EXPECT_EQ(counter.countOf(print), count);
+    EXPECT_EQ(counter.distinct(), Distinct + 3);
+}

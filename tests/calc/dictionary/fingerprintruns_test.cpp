@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <span>
 #include <tuple>
@@ -210,4 +211,51 @@ TEST(FingerprintRuns, UnionTellsEqualKeysApartByTheirCheck)
     using Runs = std::vector<std::span<const FingerprintEntry>>;
     EXPECT_EQ(unionSize(Runs{left, right}, merged), 7u);
     EXPECT_EQ(unionSize(Runs{right, left}, merged), 7u);
+}
+
+// Long runs are walked as several pairs cut at the same keys: each fingerprint must be
+// counted once wherever the cuts fall, also when one key holds several checks, when the runs
+// differ much in length or share all, some or none of their fingerprints.
+TEST(FingerprintRuns, UnionOfLongRunsMatchesAPlainMerge)
+{
+    struct Case {
+        std::size_t leftSize;
+        std::size_t rightSize;
+        int sharedPercent;
+        quint64 keyMask; // few key bits: many entries share a key
+    };
+    const Case cases[] = {{1, 1, 100, ~quint64{0}},
+                          {5, 3, 50, ~quint64{0}},
+                          {2000, 2000, 0, ~quint64{0}},
+                          {2000, 2000, 25, ~quint64{0}},
+                          {3000, 40, 100, ~quint64{0}},
+                          {40, 3000, 50, ~quint64{0}},
+                          {5000, 5000, 100, ~quint64{0}},
+                          {4000, 3000, 40, 0x3F},
+                          {4000, 3000, 40, quint64{0x3} << 62}};
+    std::mt19937_64 random(29);
+    for (const Case &testCase : cases) {
+        std::vector<FingerprintEntry> left;
+        std::vector<FingerprintEntry> right;
+        for (std::size_t i = 0; i < testCase.leftSize; ++i)
+            left.push_back(entry(random() & testCase.keyMask, random() & 0xFFFF, 1));
+        for (std::size_t i = 0; i < testCase.rightSize; ++i) {
+            const bool shared =
+                !left.empty() && static_cast<int>(random() % 100) < testCase.sharedPercent;
+            right.push_back(shared ? left[random() % left.size()]
+                                   : entry(random() & testCase.keyMask, random() & 0xFFFF, 1));
+        }
+        for (std::vector<FingerprintEntry> *run : {&left, &right}) {
+            std::sort(run->begin(), run->end(), fingerprintBefore);
+            run->erase(std::unique(run->begin(), run->end(), sameFingerprint), run->end());
+        }
+        std::vector<FingerprintEntry> expected;
+        std::set_union(left.begin(), left.end(), right.begin(), right.end(),
+                       std::back_inserter(expected), fingerprintBefore);
+        std::vector<FingerprintEntry> merged;
+        using Runs = std::vector<std::span<const FingerprintEntry>>;
+        EXPECT_EQ(unionSize(Runs{left, right}, merged), expected.size())
+            << testCase.leftSize << " + " << testCase.rightSize << ", mask " << testCase.keyMask;
+        EXPECT_EQ(unionSize(Runs{right, left}, merged), expected.size());
+    }
 }
