@@ -54,6 +54,13 @@ bool sameShortKey(const char *held, std::string_view key)
     return true;
 }
 
+// Tables are at most half full, and hold at most the larger of the two entry limits.
+std::size_t largestCapacity(const BoundedCounter::Limits &limits)
+{
+    return std::bit_ceil(
+        std::max(FirstCapacity, 2 * std::max(limits.entries, limits.summaryEntries)));
+}
+
 bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &right)
 {
     if (left.count != right.count)
@@ -87,7 +94,11 @@ void BoundedCounter::Arena::reset()
     m_bytes = 0;
 }
 
-BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
+BoundedCounter::BoundedCounter(Limits limits)
+    : m_limits(limits), m_reservation(largestCapacity(limits) * sizeof(Bucket)),
+      m_buckets(static_cast<Bucket *>(m_reservation.data()), FirstCapacity)
+{
+}
 
 quint64 BoundedCounter::hashOf(std::string_view key)
 {
@@ -205,11 +216,11 @@ void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
     fill(freeBucket(hash), key, hash, count);
 }
 
-void BoundedCounter::resize(std::size_t capacity)
+void BoundedCounter::shrink(std::size_t capacity)
 {
-    m_buckets = Buckets(capacity);
-    m_size = 0;
-    m_singles = 0;
+    m_reservation.zeroFrom(capacity * sizeof(Bucket));
+    m_buckets = m_buckets.first(capacity);
+    empty();
 }
 
 void BoundedCounter::empty()
@@ -224,20 +235,63 @@ void BoundedCounter::empty()
     m_singles = 0;
 }
 
+// The old buckets are taken out in the order of the table and each put at the first bucket
+// from its home that none put before it holds, as a rebuild into an empty table would: which
+// bucket a string gets decides the order of forEach, and so which strings a summary fed in
+// that order holds. A bucket's home is its old home or that plus the old size, so most go
+// where the walk has passed or into the new half. A string whose probe had wrapped round to
+// the table's start may belong ahead of the walk: the old bucket held there waits aside until
+// the walk reaches it.
 void BoundedCounter::grow()
 {
-    const Buckets oldBuckets = std::move(m_buckets);
-    resize(2 * oldBuckets.size());
-    // The buckets move as they are, their long keys left where they lie in the arena; those
-    // count again against the byte limit, as the limits say.
-    for (const Bucket &bucket : oldBuckets) {
-        if (!isTaken(bucket))
-            continue;
-        m_buckets[freeBucket(hashOf(bucket))] = bucket;
-        ++m_size;
-        m_singles += bucket.count == 1 ? 1 : 0;
+    const std::size_t oldCapacity = m_buckets.size();
+    m_buckets = std::span<Bucket>(m_buckets.data(), 2 * oldCapacity); // the new half is zero
+    std::vector<std::size_t> placedAhead;
+    std::vector<std::pair<std::size_t, Bucket>> displaced;
+    for (std::size_t index = 0; index < oldCapacity; ++index) {
+        Bucket bucket;
+        const auto ahead = std::find(placedAhead.begin(), placedAhead.end(), index);
+        if (ahead != placedAhead.end()) {
+            placedAhead.erase(ahead);
+            const auto held = std::find_if(displaced.begin(), displaced.end(),
+                                           [index](const auto &old) { return old.first == index; });
+            if (held == displaced.end())
+                continue;
+            bucket = held->second;
+            displaced.erase(held);
+        } else {
+            if (!isTaken(m_buckets[index]))
+                continue;
+            bucket = m_buckets[index];
+            m_buckets[index].generation = 0;
+        }
+        m_buckets[grownPlace(bucket, index, oldCapacity, placedAhead, displaced)] = bucket;
+        // Long keys stay where they lie in the arena; they count again against the byte
+        // limit, as the limits say.
         if (bucket.length > InlineBytes)
             m_arena.charge(bucket.length);
+    }
+}
+
+std::size_t BoundedCounter::grownPlace(const Bucket &bucket, std::size_t reached,
+                                       std::size_t oldCapacity,
+                                       std::vector<std::size_t> &placedAhead,
+                                       std::vector<std::pair<std::size_t, Bucket>> &displaced)
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    for (std::size_t index = bucketIndex(hashOf(bucket));; index = (index + 1) & mask) {
+        // Behind the walk and in the new half, a taken bucket was put there before.
+        if (index <= reached || index >= oldCapacity) {
+            if (!isTaken(m_buckets[index]))
+                return index;
+            continue;
+        }
+        if (std::find(placedAhead.begin(), placedAhead.end(), index) != placedAhead.end())
+            continue;
+        if (isTaken(m_buckets[index]))
+            displaced.emplace_back(index, m_buckets[index]);
+        placedAhead.push_back(index);
+        return index;
     }
 }
 
@@ -295,7 +349,7 @@ void BoundedCounter::prune()
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
     if (m_buckets.size() > summaryCapacity)
-        resize(summaryCapacity);
+        shrink(summaryCapacity);
     else
         empty();
     for (const Bucket &bucket : kept)

@@ -2,13 +2,15 @@
 // heavy-hitters summary beyond.
 #pragma once
 
-#include "calc/dictionary/hugepageallocator.h"
+#include "calc/dictionary/hugepagereservation.h"
 
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class BoundedCounter {
@@ -92,9 +94,6 @@ private:
         std::array<char, InlineBytes> key{};
     };
 
-    // Two megabytes once pruned, and read at random: on huge pages where the kernel has them.
-    using Buckets = std::vector<Bucket, HugePageAllocator<Bucket>>;
-
     // Long keys live in large blocks that never move.
     class Arena {
     public:
@@ -123,16 +122,25 @@ private:
     std::size_t freeBucket(quint64 hash) const;
     // For a key not held.
     void place(std::string_view key, quint64 hash, quint64 count);
-    void resize(std::size_t capacity);
+    // Frees every bucket and keeps the first capacity of them.
+    void shrink(std::size_t capacity);
     // Frees every bucket.
     void empty();
     void grow();
+    // Where a bucket taken out of the old half of a growing table goes.
+    std::size_t grownPlace(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
+                           std::vector<std::size_t> &placedAhead,
+                           std::vector<std::pair<std::size_t, Bucket>> &displaced);
     quint64 medianCount() const;
     void prune();
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
-    Buckets m_buckets;
+    // Room for the largest table the limits allow (32 MB for the dictionary's exact summaries,
+    // 2 MB once pruned), read at random; the table grows and shrinks in it, and the buckets
+    // past its end are zero: never taken.
+    HugePageReservation m_reservation;
+    std::span<Bucket> m_buckets;
     // Never 0, the generation of a bucket never taken.
     quint16 m_generation = 1;
     std::size_t m_size = 0;
