@@ -235,6 +235,29 @@ void BoundedCounter::empty()
     m_singles = 0;
 }
 
+// Inline in grow, which calls it for every bucket.
+inline std::size_t
+BoundedCounter::grownPlace(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
+                           std::vector<std::size_t> &placedAhead,
+                           std::vector<std::pair<std::size_t, Bucket>> &displaced)
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    for (std::size_t index = bucketIndex(hashOf(bucket));; index = (index + 1) & mask) {
+        // Behind the walk and in the new half, a taken bucket was put there before.
+        if (index <= reached || index >= oldCapacity) {
+            if (!isTaken(m_buckets[index]))
+                return index;
+            continue;
+        }
+        if (std::ranges::find(placedAhead, index) != placedAhead.end())
+            continue;
+        if (isTaken(m_buckets[index]))
+            displaced.emplace_back(index, m_buckets[index]);
+        placedAhead.push_back(index);
+        return index;
+    }
+}
+
 // The old buckets are taken out in the order of the table and each put at the first bucket
 // from its home that none put before it holds, as a rebuild into an empty table would: which
 // bucket a string gets decides the order of forEach, and so which strings a summary fed in
@@ -250,11 +273,11 @@ void BoundedCounter::grow()
     std::vector<std::pair<std::size_t, Bucket>> displaced;
     for (std::size_t index = 0; index < oldCapacity; ++index) {
         Bucket bucket;
-        const auto ahead = std::find(placedAhead.begin(), placedAhead.end(), index);
+        const auto ahead = std::ranges::find(placedAhead, index);
         if (ahead != placedAhead.end()) {
             placedAhead.erase(ahead);
-            const auto held = std::find_if(displaced.begin(), displaced.end(),
-                                           [index](const auto &old) { return old.first == index; });
+            const auto held =
+                std::ranges::find(displaced, index, &std::pair<std::size_t, Bucket>::first);
             if (held == displaced.end())
                 continue;
             bucket = held->second;
@@ -270,28 +293,6 @@ void BoundedCounter::grow()
         // limit, as the limits say.
         if (bucket.length > InlineBytes)
             m_arena.charge(bucket.length);
-    }
-}
-
-std::size_t BoundedCounter::grownPlace(const Bucket &bucket, std::size_t reached,
-                                       std::size_t oldCapacity,
-                                       std::vector<std::size_t> &placedAhead,
-                                       std::vector<std::pair<std::size_t, Bucket>> &displaced)
-{
-    const std::size_t mask = m_buckets.size() - 1;
-    for (std::size_t index = bucketIndex(hashOf(bucket));; index = (index + 1) & mask) {
-        // Behind the walk and in the new half, a taken bucket was put there before.
-        if (index <= reached || index >= oldCapacity) {
-            if (!isTaken(m_buckets[index]))
-                return index;
-            continue;
-        }
-        if (std::find(placedAhead.begin(), placedAhead.end(), index) != placedAhead.end())
-            continue;
-        if (isTaken(m_buckets[index]))
-            displaced.emplace_back(index, m_buckets[index]);
-        placedAhead.push_back(index);
-        return index;
     }
 }
 
