@@ -235,64 +235,86 @@ void BoundedCounter::empty()
     m_singles = 0;
 }
 
-// Inline in grow, which calls it for every bucket.
-inline std::size_t
-BoundedCounter::grownPlace(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
-                           std::vector<std::size_t> &placedAhead,
-                           std::vector<std::pair<std::size_t, Bucket>> &displaced)
+// Inline in grow, for every bucket.
+inline void BoundedCounter::placeGrown(const Bucket &bucket, std::size_t reached,
+                                       std::size_t oldCapacity, GrowthDetours &detours)
 {
     const std::size_t mask = m_buckets.size() - 1;
-    for (std::size_t index = bucketIndex(hashOf(bucket));; index = (index + 1) & mask) {
-        // Behind the walk and in the new half, a taken bucket was put there before.
-        if (index <= reached || index >= oldCapacity) {
-            if (!isTaken(m_buckets[index]))
-                return index;
-            continue;
-        }
-        if (std::ranges::find(placedAhead, index) != placedAhead.end())
-            continue;
-        if (isTaken(m_buckets[index]))
-            displaced.emplace_back(index, m_buckets[index]);
-        placedAhead.push_back(index);
-        return index;
+    std::size_t place = bucketIndex(hashOf(bucket));
+    // Behind the walk and in the new half, a taken bucket was put there before.
+    while (place <= reached || place >= oldCapacity) {
+        if (!isTaken(m_buckets[place]))
+            break;
+        place = (place + 1) & mask;
     }
+    if (place > reached && place < oldCapacity)
+        place = placeAhead(place, reached, oldCapacity, detours);
+    m_buckets[place] = bucket;
+    // Long keys stay where they lie in the arena; they count again against the byte limit,
+    // as the limits say.
+    if (bucket.length > InlineBytes)
+        m_arena.charge(bucket.length);
 }
 
 // The old buckets are taken out in the order of the table and each put at the first bucket
 // from its home that none put before it holds, as a rebuild into an empty table would: which
 // bucket a string gets decides the order of forEach, and so which strings a summary fed in
-// that order holds. A bucket's home is its old home or that plus the old size, so most go
-// where the walk has passed or into the new half. A string whose probe had wrapped round to
-// the table's start may belong ahead of the walk: the old bucket held there waits aside until
-// the walk reaches it.
+// that order holds. A bucket's home is its old home or that plus the old size, so almost all
+// go where the walk has passed or into the new half. A string whose probe had wrapped round
+// to the table's start may belong ahead of the walk: the old bucket held there waits aside
+// until the walk reaches it.
 void BoundedCounter::grow()
 {
     const std::size_t oldCapacity = m_buckets.size();
     m_buckets = std::span<Bucket>(m_buckets.data(), 2 * oldCapacity); // the new half is zero
-    std::vector<std::size_t> placedAhead;
-    std::vector<std::pair<std::size_t, Bucket>> displaced;
+    GrowthDetours detours;
     for (std::size_t index = 0; index < oldCapacity; ++index) {
-        Bucket bucket;
-        const auto ahead = std::ranges::find(placedAhead, index);
-        if (ahead != placedAhead.end()) {
-            placedAhead.erase(ahead);
-            const auto held =
-                std::ranges::find(displaced, index, &std::pair<std::size_t, Bucket>::first);
-            if (held == displaced.end())
-                continue;
-            bucket = held->second;
-            displaced.erase(held);
-        } else {
-            if (!isTaken(m_buckets[index]))
-                continue;
-            bucket = m_buckets[index];
-            m_buckets[index].generation = 0;
+        if (index == detours.nearestAhead) [[unlikely]] {
+            Bucket bucket;
+            if (takeOutDetoured(index, bucket, detours))
+                placeGrown(bucket, index, oldCapacity, detours);
+            continue;
         }
-        m_buckets[grownPlace(bucket, index, oldCapacity, placedAhead, displaced)] = bucket;
-        // Long keys stay where they lie in the arena; they count again against the byte
-        // limit, as the limits say.
-        if (bucket.length > InlineBytes)
-            m_arena.charge(bucket.length);
+        if (!isTaken(m_buckets[index]))
+            continue;
+        const Bucket bucket = m_buckets[index];
+        m_buckets[index].generation = 0;
+        placeGrown(bucket, index, oldCapacity, detours);
+    }
+}
+
+bool BoundedCounter::takeOutDetoured(std::size_t index, Bucket &bucket, GrowthDetours &detours)
+{
+    // The bucket holds one placed before; the old one waits aside, if there was one.
+    std::erase(detours.placedAhead, index);
+    detours.nearestAhead =
+        detours.placedAhead.empty() ? std::size_t(-1) : std::ranges::min(detours.placedAhead);
+    const auto held =
+        std::ranges::find(detours.displaced, index, &std::pair<std::size_t, Bucket>::first);
+    if (held == detours.displaced.end())
+        return false;
+    bucket = held->second;
+    detours.displaced.erase(held);
+    return true;
+}
+
+std::size_t BoundedCounter::placeAhead(std::size_t from, std::size_t reached,
+                                       std::size_t oldCapacity, GrowthDetours &detours)
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    for (std::size_t index = from;; index = (index + 1) & mask) {
+        if (index <= reached || index >= oldCapacity) {
+            if (!isTaken(m_buckets[index]))
+                return index;
+            continue;
+        }
+        if (std::ranges::find(detours.placedAhead, index) != detours.placedAhead.end())
+            continue;
+        if (isTaken(m_buckets[index]))
+            detours.displaced.emplace_back(index, m_buckets[index]);
+        detours.placedAhead.push_back(index);
+        detours.nearestAhead = std::min(detours.nearestAhead, index);
+        return index;
     }
 }
 

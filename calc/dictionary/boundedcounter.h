@@ -126,11 +126,22 @@ private:
     void shrink(std::size_t capacity);
     // Frees every bucket.
     void empty();
+    // The few buckets a growing table puts ahead of the walk through its old half, and the
+    // old buckets that were there.
+    struct GrowthDetours {
+        std::vector<std::size_t> placedAhead;
+        std::size_t nearestAhead = std::size_t(-1); // the least of placedAhead
+        std::vector<std::pair<std::size_t, Bucket>> displaced;
+    };
     void grow();
-    // Where a bucket taken out of the old half of a growing table goes.
-    std::size_t grownPlace(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
-                           std::vector<std::size_t> &placedAhead,
-                           std::vector<std::pair<std::size_t, Bucket>> &displaced);
+    // Puts a bucket taken out of the old half, the walk there at reached.
+    void placeGrown(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
+                    GrowthDetours &detours);
+    // The old bucket at index, a bucket placed ahead, into bucket; false when there was none.
+    bool takeOutDetoured(std::size_t index, Bucket &bucket, GrowthDetours &detours);
+    // Where the probe of a growing table that reaches ahead of the walk ends.
+    std::size_t placeAhead(std::size_t from, std::size_t reached, std::size_t oldCapacity,
+                           GrowthDetours &detours);
     quint64 medianCount() const;
     void prune();
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
