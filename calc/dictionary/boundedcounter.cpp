@@ -179,7 +179,11 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     if (!other.isExact())
         m_pruned = true;
     m_undercount += other.m_undercount;
-    other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
+    // A table uses only the hash's high half, which each bucket keeps: no key is hashed again.
+    for (const Bucket &bucket : other.m_buckets) {
+        if (other.isTaken(bucket))
+            add(keyOf(bucket), hashOf(bucket), bucket.count);
+    }
 }
 
 inline void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
