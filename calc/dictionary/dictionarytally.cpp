@@ -3,6 +3,7 @@
 
 #include "calc/dictionary/toplists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -125,14 +126,7 @@ void DictionaryTally::queue(const ListLine &line)
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
             slot.figures.prepare(line.password, print, !m_baseWordsDeferred);
-            m_passwordPrints->prefetch(print);
-            m_masks.prefetch(slot.figures.maskPrint.key);
-            m_maskPrints->prefetch(slot.figures.maskPrint);
-            if (!slot.figures.base.empty()) {
-                m_baseWords.prefetch(slot.figures.basePrint.key);
-                m_baseWordPrints->prefetch(slot.figures.basePrint);
-            }
-            m_families.prefetch(line.password, slot.figures.scan);
+            prefetchFigures(line.password, print, slot.figures);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
@@ -147,6 +141,19 @@ void DictionaryTally::queue(const ListLine &line)
         ++m_linesWithoutCount;
         return;
     }
+}
+
+inline void DictionaryTally::prefetchFigures(std::string_view password, const Fingerprint &print,
+                                             const Figures &figures) const
+{
+    m_passwordPrints->prefetch(print);
+    m_masks.prefetch(figures.maskPrint.key);
+    m_maskPrints->prefetch(figures.maskPrint);
+    if (!figures.base.empty()) {
+        m_baseWords.prefetch(figures.basePrint.key);
+        m_baseWordPrints->prefetch(figures.basePrint);
+    }
+    m_families.prefetch(password, figures.scan);
 }
 
 void DictionaryTally::countQueued()
@@ -211,24 +218,46 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
 
 bool DictionaryTally::countHeldPasswords()
 {
-    const auto figures = std::make_unique<Figures>();
+    // Each password is figured out a few passwords before it is counted, its buckets fetched
+    // meanwhile, as lines are (see Pending): half a million base words, added at random to a
+    // table of up to 32 MB, missed the cache at almost every one.
+    struct Held {
+        std::string_view password;
+        quint64 count = 0;
+        Fingerprint print;
+        Figures figures;
+    };
+    const auto ring = std::make_unique<std::array<Held, PrefetchDepth>>();
+    const auto count = [this](const Held &held) {
+        countFigures(held.password, held.figures, held.count);
+        m_passwordPrints->add(held.print, held.count);
+    };
     std::size_t visited = 0;
     bool cancelled = false;
-    m_passwords.forEach([&](std::string_view password, quint64 count) {
+    m_passwords.forEach([&](std::string_view password, quint64 passwordCount) {
         // Once cancelled, the rest of the table is only walked past.
         if (cancelled)
             return;
-        if (++visited % PasswordsBetweenPolls == 0 && m_control.cancelled()) {
+        if ((visited + 1) % PasswordsBetweenPolls == 0 && m_control.cancelled()) {
             cancelled = true;
             return;
         }
-        m_heldPasswordRepeats = m_heldPasswordRepeats || count > 1;
-        const Fingerprint print = FingerprintCounter::fingerprintOf(password);
-        figures->prepare(password, print, true);
-        countFigures(password, *figures, count);
-        m_passwordPrints->add(print, count);
+        m_heldPasswordRepeats = m_heldPasswordRepeats || passwordCount > 1;
+        Held &slot = (*ring)[visited % PrefetchDepth];
+        if (visited >= PrefetchDepth)
+            count(slot);
+        ++visited;
+        slot.password = password;
+        slot.count = passwordCount;
+        slot.print = FingerprintCounter::fingerprintOf(password);
+        slot.figures.prepare(password, slot.print, true);
+        prefetchFigures(password, slot.print, slot.figures);
     });
-    return !cancelled;
+    if (cancelled)
+        return false;
+    for (std::size_t next = visited - std::min(visited, PrefetchDepth); next < visited; ++next)
+        count((*ring)[next % PrefetchDepth]);
+    return true;
 }
 
 bool DictionaryTally::finish()

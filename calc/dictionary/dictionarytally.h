@@ -88,6 +88,9 @@ private:
     void queueCopy(const ListLine &line);
     // Counts the passwords waiting in the ring, before their bytes change.
     void countQueued();
+    // Asks for the buckets a password with these figures is counted in.
+    void prefetchFigures(std::string_view password, const Fingerprint &print,
+                         const Figures &figures) const;
     void countPassword(Pending &password);
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
