@@ -13,6 +13,8 @@ constexpr std::size_t ArenaBlockBytes = 256 * 1024;
 constexpr std::size_t FirstCapacity = 1024;
 // Counts below this are tallied to find the median; larger ones are sorted.
 constexpr quint64 SmallCounts = 64;
+// Strings of another counter whose buckets are fetched ahead while it is added.
+constexpr std::size_t AddAllPrefetchDepth = 8;
 
 using bytehash::load32;
 using bytehash::load64;
@@ -180,9 +182,23 @@ void BoundedCounter::addAll(const BoundedCounter &other)
         m_pruned = true;
     m_undercount += other.m_undercount;
     // A table uses only the hash's high half, which each bucket keeps: no key is hashed again.
+    // Each string's bucket here is fetched a few strings before it is added: the strings come
+    // in the other table's order, each a likely miss in a large table.
+    std::array<const Bucket *, AddAllPrefetchDepth> ring{};
+    std::size_t taken = 0;
     for (const Bucket &bucket : other.m_buckets) {
-        if (other.isTaken(bucket))
-            add(keyOf(bucket), hashOf(bucket), bucket.count);
+        if (!other.isTaken(bucket))
+            continue;
+        const Bucket *&slot = ring[taken % AddAllPrefetchDepth];
+        if (taken >= AddAllPrefetchDepth)
+            add(keyOf(*slot), hashOf(*slot), slot->count);
+        ++taken;
+        slot = &bucket;
+        prefetch(hashOf(bucket));
+    }
+    for (std::size_t next = taken - std::min(taken, AddAllPrefetchDepth); next < taken; ++next) {
+        const Bucket &bucket = *ring[next % AddAllPrefetchDepth];
+        add(keyOf(bucket), hashOf(bucket), bucket.count);
     }
 }
 
