@@ -371,6 +371,8 @@ quint64 BoundedCounter::medianCount() const
 
 void BoundedCounter::prune()
 {
+    const bool wasPruned = m_pruned;
+    const quint64 undercount = m_undercount;
     m_pruned = true;
     const quint64 taken = medianCount();
     m_undercount += taken;
@@ -387,17 +389,40 @@ void BoundedCounter::prune()
                 kept.push_back(bucket);
         }
     }
-    std::swap(m_spareArena, m_arena);
-    m_arena.reset();
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
-    if (m_buckets.size() > summaryCapacity)
-        shrink(summaryCapacity);
-    else
-        empty();
+    if (m_keeper != nullptr) {
+        handOver(wasPruned, undercount, std::min(summaryCapacity, m_buckets.size()));
+    } else {
+        std::swap(m_spareArena, m_arena);
+        m_arena.reset();
+        if (m_buckets.size() > summaryCapacity)
+            shrink(summaryCapacity);
+        else
+            empty();
+    }
     for (const Bucket &bucket : kept)
         place(keyOf(bucket), hashOf(bucket), bucket.count - taken);
     m_spareArena.reset();
+}
+
+void BoundedCounter::handOver(bool wasPruned, quint64 undercount, std::size_t capacity)
+{
+    BoundedCounter &keeper = *std::exchange(m_keeper, nullptr);
+    keeper.m_reservation = std::move(m_reservation);
+    keeper.m_buckets = m_buckets;
+    keeper.m_generation = m_generation;
+    keeper.m_size = m_size;
+    keeper.m_singles = m_singles;
+    keeper.m_arena = std::move(m_arena);
+    keeper.m_pruned = wasPruned;
+    keeper.m_undercount = undercount;
+    m_reservation = HugePageReservation(largestCapacity(m_limits) * sizeof(Bucket));
+    m_buckets = std::span<Bucket>(static_cast<Bucket *>(m_reservation.data()), capacity);
+    m_arena = Arena();
+    m_generation = 1;
+    m_size = 0;
+    m_singles = 0;
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const

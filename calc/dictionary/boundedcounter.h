@@ -57,9 +57,15 @@ public:
 
     // Called before each pruning, while every held count is still the sum added so far.
     void setBeforePrune(std::function<void()> hook) { m_beforePrune = std::move(hook); }
+    // At the next pruning the table as it was, with its long keys, becomes keeper's (an
+    // empty counter of the same limits), and this counter goes on in memory of its own: a
+    // caller that may need every string later keeps them without a copy.
+    void keepTableAtNextPrune(BoundedCounter &keeper) { m_keeper = &keeper; }
 
+    const Limits &limits() const { return m_limits; }
     std::size_t size() const { return m_size; }
     bool isExact() const { return !m_pruned; }
+    bool countsAreOne() const { return m_singles == m_size; }
     quint64 undercount() const { return m_undercount; }
 
     // In the order of the table's buckets.
@@ -144,6 +150,8 @@ private:
                            GrowthDetours &detours);
     quint64 medianCount() const;
     void prune();
+    // Gives the table to the keeper, as it was before the pruning, and takes a new one.
+    void handOver(bool wasPruned, quint64 undercount, std::size_t capacity);
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
@@ -166,4 +174,5 @@ private:
     bool m_pruned = false;
     quint64 m_undercount = 0;
     std::function<void()> m_beforePrune;
+    BoundedCounter *m_keeper = nullptr;
 };

@@ -31,9 +31,16 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
     m_passwords.setBeforePrune([this] {
         // A cancelled count may leave the figures unfinished: no report is made then.
         if (!m_figuresPerLine) {
-            countHeldPasswords();
+            m_heldPasswordRepeats = !m_passwords.countsAreOne();
+            const bool deferBaseWords = mayDeferBaseWords();
+            // The held passwords' base words wait too, with the table they are in.
+            if (deferBaseWords) {
+                m_heldPasswords = std::make_unique<BoundedCounter>(m_passwords.limits());
+                m_passwords.keepTableAtNextPrune(*m_heldPasswords);
+            }
+            countHeldPasswords(!deferBaseWords);
             m_figuresPerLine = true;
-            if (mayDeferBaseWords()) {
+            if (deferBaseWords) {
                 m_baseWordsDeferred = true;
                 m_deferredSpan = PasswordSpan{m_passwordsCounted, m_passwordsCounted};
             }
@@ -85,6 +92,10 @@ void DictionaryTally::resumeBaseWordsIfNeeded()
 {
     // Called with no password waiting, whose figures may lack the base word.
     if (m_baseWordsDeferred && !m_passwordPrints->isExact()) {
+        // First those of the held passwords, counted first as they would have been.
+        if (m_heldPasswords)
+            countHeldBaseWords(*m_heldPasswords, m_baseWords, *m_baseWordPrints);
+        m_heldPasswords.reset();
         m_baseWordsDeferred = false;
         m_deferredSpan->end = m_passwordsCounted;
     }
@@ -216,7 +227,7 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
     }
 }
 
-bool DictionaryTally::countHeldPasswords()
+bool DictionaryTally::countHeldPasswords(bool withBaseWords)
 {
     // Each password is figured out a few passwords before it is counted, its buckets fetched
     // meanwhile, as lines are (see Pending): half a million base words, added at random to a
@@ -242,7 +253,6 @@ bool DictionaryTally::countHeldPasswords()
             cancelled = true;
             return;
         }
-        m_heldPasswordRepeats = m_heldPasswordRepeats || passwordCount > 1;
         Held &slot = (*ring)[visited % PrefetchDepth];
         if (visited >= PrefetchDepth)
             count(slot);
@@ -250,13 +260,62 @@ bool DictionaryTally::countHeldPasswords()
         slot.password = password;
         slot.count = passwordCount;
         slot.print = FingerprintCounter::fingerprintOf(password);
-        slot.figures.prepare(password, slot.print, true);
+        slot.figures.prepare(password, slot.print, withBaseWords);
         prefetchFigures(password, slot.print, slot.figures);
     });
     if (cancelled)
         return false;
     for (std::size_t next = visited - std::min(visited, PrefetchDepth); next < visited; ++next)
         count((*ring)[next % PrefetchDepth]);
+    return true;
+}
+
+bool DictionaryTally::countHeldBaseWords(const BoundedCounter &held, BoundedCounter &baseWords,
+                                         FingerprintCounter &prints) const
+{
+    const auto figures = std::make_unique<Figures>();
+    std::size_t visited = 0;
+    bool cancelled = false;
+    held.forEach([&](std::string_view password, quint64 count) {
+        if (cancelled)
+            return;
+        if (++visited % PasswordsBetweenPolls == 0 && m_control.cancelled()) {
+            cancelled = true;
+            return;
+        }
+        figures->prepare(password, FingerprintCounter::fingerprintOf(password), true);
+        if (figures->base.empty())
+            return;
+        baseWords.add(figures->base, figures->basePrint.key, count);
+        prints.add(figures->basePrint, count);
+    });
+    return !cancelled;
+}
+
+bool DictionaryTally::countWaitingBaseWords()
+{
+    const auto countHeld = [this](std::unique_ptr<BoundedCounter> &held, BoundedCounter &baseWords,
+                                  FingerprintCounter &prints) {
+        if (!held)
+            return true;
+        // Beside the part's own, already finished.
+        auto heldPrints = std::make_unique<FingerprintCounter>(m_exactDistinctLimit, m_control);
+        const bool counted =
+            countHeldBaseWords(*held, baseWords, *heldPrints) && heldPrints->finish(m_control);
+        prints.addAll(std::move(heldPrints));
+        held.reset();
+        return counted;
+    };
+    if (!countHeld(m_heldPasswords, m_baseWords, *m_baseWordPrints))
+        return false;
+    // The parts' base words join in the order the parts did.
+    for (WaitingBaseWords &part : m_laterBaseWords) {
+        if (!countHeld(part.heldPasswords, *part.baseWords, *part.prints))
+            return false;
+        m_baseWords.addAll(*part.baseWords);
+        m_baseWordPrints->addAll(std::move(part.prints));
+    }
+    m_laterBaseWords.clear();
     return true;
 }
 
@@ -268,7 +327,7 @@ bool DictionaryTally::finish()
         m_deferredSpan->end = m_passwordsCounted;
     }
     if (!m_figuresPerLine) {
-        if (!countHeldPasswords())
+        if (!countHeldPasswords(true))
             return false;
         m_figuresPerLine = true;
     }
@@ -296,6 +355,9 @@ bool DictionaryTally::passwordsRepeat(bool withCounts) const
 
 void DictionaryTally::addDeferredBaseWords(DeferredBaseWords &&deferred)
 {
+    // A cancelled count makes no report.
+    if (!countWaitingBaseWords())
+        return;
     m_baseWords.addAll(deferred.summary());
     m_baseWordPrints->addAll(deferred.takePrints());
 }
@@ -303,10 +365,20 @@ void DictionaryTally::addDeferredBaseWords(DeferredBaseWords &&deferred)
 void DictionaryTally::addAll(DictionaryTally &&other)
 {
     m_passwords.addAll(other.m_passwords);
-    m_baseWords.addAll(other.m_baseWords);
+    // Where a part's held passwords still have their base words waiting, every later part's
+    // base words wait with them, to join in this order once they are counted.
+    if (m_heldPasswords || !m_laterBaseWords.empty() || other.m_heldPasswords) {
+        m_laterBaseWords.push_back({std::move(other.m_heldPasswords),
+                                    std::make_unique<BoundedCounter>(std::move(other.m_baseWords)),
+                                    std::move(other.m_baseWordPrints)});
+    } else {
+        m_baseWords.addAll(other.m_baseWords);
+        m_baseWordPrints->addAll(std::move(other.m_baseWordPrints));
+    }
+    for (WaitingBaseWords &part : other.m_laterBaseWords)
+        m_laterBaseWords.push_back(std::move(part));
     m_masks.addAll(other.m_masks);
     m_passwordPrints->addAll(std::move(other.m_passwordPrints));
-    m_baseWordPrints->addAll(std::move(other.m_baseWordPrints));
     m_maskPrints->addAll(std::move(other.m_maskPrints));
     m_passwordCount += other.m_passwordCount;
     m_emptyLines += other.m_emptyLines;
