@@ -81,6 +81,8 @@ private:
         Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
+    // Figuring out a held password takes well under a microsecond.
+    static constexpr std::size_t PasswordsBetweenPolls = 4096;
 
     // Any kind of line; a password waits in the ring, its bytes where they are (queue) or
     // copied to m_carried (queueCopy).
@@ -149,3 +151,17 @@ private:
     std::size_t m_pendingCount = 0;
     std::size_t m_nextPending = 0; // the oldest once the ring is full
 };
+
+// Inline in queue, for every line.
+inline void DictionaryTally::prefetchFigures(std::string_view password, const Fingerprint &print,
+                                             const Figures &figures) const
+{
+    m_passwordPrints->prefetch(print);
+    m_masks.prefetch(figures.maskPrint.key);
+    m_maskPrints->prefetch(figures.maskPrint);
+    if (!figures.base.empty()) {
+        m_baseWords.prefetch(figures.basePrint.key);
+        m_baseWordPrints->prefetch(figures.basePrint);
+    }
+    m_families.prefetch(password, figures.scan);
+}
