@@ -3,7 +3,8 @@
 // memory: the first lines of KESTRUNE_BENCH_DISTINCT, or of bench/make_distinct_list.py's
 // list in the temporary folder. Streams: every key new (the summary prunes throughout), keys
 // drawn with a weight about 1/rank from 4 M (pruned, with repeats), and from 100 000 (the
-// exact table). The first adds fill the table untimed. Counter: ns_per_add.
+// exact table). The first adds fill the table untimed. And one exact table added to another.
+// Counter: ns_per_add.
 #include "calc/dictionary/boundedcounter.h"
 #include "calc/dictionary/dictionary.h"
 
@@ -128,6 +129,28 @@ void BM_RepeatingKeysExact(benchmark::State &state)
     countStream(state, stream, 1'000'000);
 }
 BENCHMARK(BM_RepeatingKeysExact)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Two reading threads' exact tables of distinct strings joined, as the base words of a list
+// of distinct lines are: each string a new one in the first table.
+void BM_AddingAnExactCounter(benchmark::State &state)
+{
+    static const Stream stream = makeStream(500'000, 0);
+    const std::size_t half = stream.keys.size() / 2;
+    double seconds = 0;
+    for (auto _ : state) {
+        BoundedCounter first({SummaryEntries, SummaryBytes, PrunedSummaryEntries});
+        BoundedCounter second({SummaryEntries, SummaryBytes, PrunedSummaryEntries});
+        addRange(first, stream, 0, half);
+        addRange(second, stream, half, stream.keys.size());
+        const auto start = std::chrono::steady_clock::now();
+        first.addAll(second);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(first.size());
+    }
+    const auto adds = static_cast<double>(state.iterations() * (stream.keys.size() - half));
+    state.counters["ns_per_add"] = seconds * 1e9 / adds;
+}
+BENCHMARK(BM_AddingAnExactCounter)->Unit(benchmark::kMillisecond)->MinTime(2);
 } // namespace
 
 BENCHMARK_MAIN();

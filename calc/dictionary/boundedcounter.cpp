@@ -13,6 +13,8 @@ constexpr std::size_t ArenaBlockBytes = 256 * 1024;
 constexpr std::size_t FirstCapacity = 1024;
 // Counts below this are tallied to find the median; larger ones are sorted.
 constexpr quint64 SmallCounts = 64;
+// Strings of another counter whose buckets are fetched ahead while it is added.
+constexpr std::size_t AddAllPrefetchDepth = 8;
 
 using bytehash::load32;
 using bytehash::load64;
@@ -54,6 +56,13 @@ bool sameShortKey(const char *held, std::string_view key)
     return true;
 }
 
+// Tables are at most half full, and hold at most the larger of the two entry limits.
+std::size_t largestCapacity(const BoundedCounter::Limits &limits)
+{
+    return std::bit_ceil(
+        std::max(FirstCapacity, 2 * std::max(limits.entries, limits.summaryEntries)));
+}
+
 bool before(const BoundedCounter::Counted &left, const BoundedCounter::Counted &right)
 {
     if (left.count != right.count)
@@ -87,7 +96,11 @@ void BoundedCounter::Arena::reset()
     m_bytes = 0;
 }
 
-BoundedCounter::BoundedCounter(Limits limits) : m_limits(limits), m_buckets(FirstCapacity) {}
+BoundedCounter::BoundedCounter(Limits limits)
+    : m_limits(limits), m_reservation(largestCapacity(limits) * sizeof(Bucket)),
+      m_buckets(static_cast<Bucket *>(m_reservation.data()), FirstCapacity)
+{
+}
 
 quint64 BoundedCounter::hashOf(std::string_view key)
 {
@@ -168,7 +181,25 @@ void BoundedCounter::addAll(const BoundedCounter &other)
     if (!other.isExact())
         m_pruned = true;
     m_undercount += other.m_undercount;
-    other.forEach([this](std::string_view key, quint64 count) { add(key, count); });
+    // A table uses only the hash's high half, which each bucket keeps: no key is hashed again.
+    // Each string's bucket here is fetched a few strings before it is added: the strings come
+    // in the other table's order, each a likely miss in a large table.
+    std::array<const Bucket *, AddAllPrefetchDepth> ring{};
+    std::size_t taken = 0;
+    for (const Bucket &bucket : other.m_buckets) {
+        if (!other.isTaken(bucket))
+            continue;
+        const Bucket *&slot = ring[taken % AddAllPrefetchDepth];
+        if (taken >= AddAllPrefetchDepth)
+            add(keyOf(*slot), hashOf(*slot), slot->count);
+        ++taken;
+        slot = &bucket;
+        prefetch(hashOf(bucket));
+    }
+    for (std::size_t next = taken - std::min(taken, AddAllPrefetchDepth); next < taken; ++next) {
+        const Bucket &bucket = *ring[next % AddAllPrefetchDepth];
+        add(keyOf(bucket), hashOf(bucket), bucket.count);
+    }
 }
 
 inline void BoundedCounter::fill(std::size_t index, std::string_view key, quint64 hash,
@@ -205,11 +236,11 @@ void BoundedCounter::place(std::string_view key, quint64 hash, quint64 count)
     fill(freeBucket(hash), key, hash, count);
 }
 
-void BoundedCounter::resize(std::size_t capacity)
+void BoundedCounter::shrink(std::size_t capacity)
 {
-    m_buckets = Buckets(capacity);
-    m_size = 0;
-    m_singles = 0;
+    m_reservation.zeroFrom(capacity * sizeof(Bucket));
+    m_buckets = m_buckets.first(capacity);
+    empty();
 }
 
 void BoundedCounter::empty()
@@ -222,23 +253,6 @@ void BoundedCounter::empty()
     }
     m_size = 0;
     m_singles = 0;
-}
-
-void BoundedCounter::grow()
-{
-    const Buckets oldBuckets = std::move(m_buckets);
-    resize(2 * oldBuckets.size());
-    // The buckets move as they are, their long keys left where they lie in the arena; those
-    // count again against the byte limit, as the limits say.
-    for (const Bucket &bucket : oldBuckets) {
-        if (!isTaken(bucket))
-            continue;
-        m_buckets[freeBucket(hashOf(bucket))] = bucket;
-        ++m_size;
-        m_singles += bucket.count == 1 ? 1 : 0;
-        if (bucket.length > InlineBytes)
-            m_arena.charge(bucket.length);
-    }
 }
 
 // The count at position size() / 2 of the held counts in ascending order. Most counts of
@@ -274,6 +288,8 @@ quint64 BoundedCounter::medianCount() const
 
 void BoundedCounter::prune()
 {
+    const bool wasPruned = m_pruned;
+    const quint64 undercount = m_undercount;
     m_pruned = true;
     const quint64 taken = medianCount();
     m_undercount += taken;
@@ -290,17 +306,40 @@ void BoundedCounter::prune()
                 kept.push_back(bucket);
         }
     }
-    std::swap(m_spareArena, m_arena);
-    m_arena.reset();
     const std::size_t summaryCapacity =
         std::bit_ceil(std::max(FirstCapacity, 2 * std::max(kept.size(), entryLimit())));
-    if (m_buckets.size() > summaryCapacity)
-        resize(summaryCapacity);
-    else
-        empty();
+    if (m_keeper != nullptr) {
+        handOver(wasPruned, undercount, std::min(summaryCapacity, m_buckets.size()));
+    } else {
+        std::swap(m_spareArena, m_arena);
+        m_arena.reset();
+        if (m_buckets.size() > summaryCapacity)
+            shrink(summaryCapacity);
+        else
+            empty();
+    }
     for (const Bucket &bucket : kept)
         place(keyOf(bucket), hashOf(bucket), bucket.count - taken);
     m_spareArena.reset();
+}
+
+void BoundedCounter::handOver(bool wasPruned, quint64 undercount, std::size_t capacity)
+{
+    BoundedCounter &keeper = *std::exchange(m_keeper, nullptr);
+    keeper.m_reservation = std::move(m_reservation);
+    keeper.m_buckets = m_buckets;
+    keeper.m_generation = m_generation;
+    keeper.m_size = m_size;
+    keeper.m_singles = m_singles;
+    keeper.m_arena = std::move(m_arena);
+    keeper.m_pruned = wasPruned;
+    keeper.m_undercount = undercount;
+    m_reservation = HugePageReservation(largestCapacity(m_limits) * sizeof(Bucket));
+    m_buckets = std::span<Bucket>(static_cast<Bucket *>(m_reservation.data()), capacity);
+    m_arena = Arena();
+    m_generation = 1;
+    m_size = 0;
+    m_singles = 0;
 }
 
 std::vector<BoundedCounter::Counted> BoundedCounter::largest(std::size_t n) const

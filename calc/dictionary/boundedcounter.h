@@ -2,13 +2,15 @@
 // heavy-hitters summary beyond.
 #pragma once
 
-#include "calc/dictionary/hugepageallocator.h"
+#include "calc/dictionary/hugepagereservation.h"
 
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class BoundedCounter {
@@ -55,9 +57,15 @@ public:
 
     // Called before each pruning, while every held count is still the sum added so far.
     void setBeforePrune(std::function<void()> hook) { m_beforePrune = std::move(hook); }
+    // At the next pruning the table as it was, with its long keys, becomes keeper's (an
+    // empty counter of the same limits), and this counter goes on in memory of its own: a
+    // caller that may need every string later keeps them without a copy.
+    void keepTableAtNextPrune(BoundedCounter &keeper) { m_keeper = &keeper; }
 
+    const Limits &limits() const { return m_limits; }
     std::size_t size() const { return m_size; }
     bool isExact() const { return !m_pruned; }
+    bool countsAreOne() const { return m_singles == m_size; }
     quint64 undercount() const { return m_undercount; }
 
     // In the order of the table's buckets.
@@ -92,9 +100,6 @@ private:
         std::array<char, InlineBytes> key{};
     };
 
-    // Two megabytes once pruned, and read at random: on huge pages where the kernel has them.
-    using Buckets = std::vector<Bucket, HugePageAllocator<Bucket>>;
-
     // Long keys live in large blocks that never move.
     class Arena {
     public:
@@ -123,16 +128,38 @@ private:
     std::size_t freeBucket(quint64 hash) const;
     // For a key not held.
     void place(std::string_view key, quint64 hash, quint64 count);
-    void resize(std::size_t capacity);
+    // Frees every bucket and keeps the first capacity of them.
+    void shrink(std::size_t capacity);
     // Frees every bucket.
     void empty();
+    // The few buckets a growing table puts ahead of the walk through its old half, and the
+    // old buckets that were there.
+    struct GrowthDetours {
+        std::vector<std::size_t> placedAhead;
+        std::size_t nearestAhead = std::size_t(-1); // the least of placedAhead
+        std::vector<std::pair<std::size_t, Bucket>> displaced;
+    };
     void grow();
+    // Puts a bucket taken out of the old half, the walk there at reached.
+    void placeGrown(const Bucket &bucket, std::size_t reached, std::size_t oldCapacity,
+                    GrowthDetours &detours);
+    // The old bucket at index, a bucket placed ahead, into bucket; false when there was none.
+    bool takeOutDetoured(std::size_t index, Bucket &bucket, GrowthDetours &detours);
+    // Where the probe of a growing table that reaches ahead of the walk ends.
+    std::size_t placeAhead(std::size_t from, std::size_t reached, std::size_t oldCapacity,
+                           GrowthDetours &detours);
     quint64 medianCount() const;
     void prune();
+    // Gives the table to the keeper, as it was before the pruning, and takes a new one.
+    void handOver(bool wasPruned, quint64 undercount, std::size_t capacity);
     std::size_t entryLimit() const { return m_pruned ? m_limits.summaryEntries : m_limits.entries; }
 
     Limits m_limits;
-    Buckets m_buckets;
+    // Room for the largest table the limits allow (32 MB for the dictionary's exact summaries,
+    // 2 MB once pruned), read at random; the table grows and shrinks in it, and the buckets
+    // past its end are zero: never taken.
+    HugePageReservation m_reservation;
+    std::span<Bucket> m_buckets;
     // Never 0, the generation of a bucket never taken.
     quint16 m_generation = 1;
     std::size_t m_size = 0;
@@ -147,4 +174,5 @@ private:
     bool m_pruned = false;
     quint64 m_undercount = 0;
     std::function<void()> m_beforePrune;
+    BoundedCounter *m_keeper = nullptr;
 };

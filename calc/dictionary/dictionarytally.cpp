@@ -3,6 +3,7 @@
 
 #include "calc/dictionary/toplists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -10,9 +11,6 @@
 
 namespace {
 using Counted = BoundedCounter::Counted;
-
-// Figuring out a held password takes well under a microsecond.
-constexpr std::size_t PasswordsBetweenPolls = 4096;
 } // namespace
 
 DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountControl &control,
@@ -30,9 +28,16 @@ DictionaryTally::DictionaryTally(const DictionaryInput &input, const CountContro
     m_passwords.setBeforePrune([this] {
         // A cancelled count may leave the figures unfinished: no report is made then.
         if (!m_figuresPerLine) {
-            countHeldPasswords();
+            m_heldPasswordRepeats = !m_passwords.countsAreOne();
+            const bool deferBaseWords = mayDeferBaseWords();
+            // The held passwords' base words wait too, with the table they are in.
+            if (deferBaseWords) {
+                m_heldPasswords = std::make_unique<BoundedCounter>(m_passwords.limits());
+                m_passwords.keepTableAtNextPrune(*m_heldPasswords);
+            }
+            countHeldPasswords(!deferBaseWords);
             m_figuresPerLine = true;
-            if (mayDeferBaseWords()) {
+            if (deferBaseWords) {
                 m_baseWordsDeferred = true;
                 m_deferredSpan = PasswordSpan{m_passwordsCounted, m_passwordsCounted};
             }
@@ -84,6 +89,10 @@ void DictionaryTally::resumeBaseWordsIfNeeded()
 {
     // Called with no password waiting, whose figures may lack the base word.
     if (m_baseWordsDeferred && !m_passwordPrints->isExact()) {
+        // First those of the held passwords, counted first as they would have been.
+        if (m_heldPasswords)
+            countHeldBaseWords(*m_heldPasswords, m_baseWords, *m_baseWordPrints);
+        m_heldPasswords.reset();
         m_baseWordsDeferred = false;
         m_deferredSpan->end = m_passwordsCounted;
     }
@@ -125,14 +134,7 @@ void DictionaryTally::queue(const ListLine &line)
         slot.figuresReady = m_figuresPerLine;
         if (slot.figuresReady) {
             slot.figures.prepare(line.password, print, !m_baseWordsDeferred);
-            m_passwordPrints->prefetch(print);
-            m_masks.prefetch(slot.figures.maskPrint.key);
-            m_maskPrints->prefetch(slot.figures.maskPrint);
-            if (!slot.figures.base.empty()) {
-                m_baseWords.prefetch(slot.figures.basePrint.key);
-                m_baseWordPrints->prefetch(slot.figures.basePrint);
-            }
-            m_families.prefetch(line.password, slot.figures.scan);
+            prefetchFigures(line.password, print, slot.figures);
         }
         m_nextPending = (m_nextPending + 1) % PrefetchDepth;
         return;
@@ -209,28 +211,6 @@ void DictionaryTally::countFigures(std::string_view password, const Figures &fig
     }
 }
 
-bool DictionaryTally::countHeldPasswords()
-{
-    const auto figures = std::make_unique<Figures>();
-    std::size_t visited = 0;
-    bool cancelled = false;
-    m_passwords.forEach([&](std::string_view password, quint64 count) {
-        // Once cancelled, the rest of the table is only walked past.
-        if (cancelled)
-            return;
-        if (++visited % PasswordsBetweenPolls == 0 && m_control.cancelled()) {
-            cancelled = true;
-            return;
-        }
-        m_heldPasswordRepeats = m_heldPasswordRepeats || count > 1;
-        const Fingerprint print = FingerprintCounter::fingerprintOf(password);
-        figures->prepare(password, print, true);
-        countFigures(password, *figures, count);
-        m_passwordPrints->add(print, count);
-    });
-    return !cancelled;
-}
-
 bool DictionaryTally::finish()
 {
     countQueued();
@@ -239,7 +219,7 @@ bool DictionaryTally::finish()
         m_deferredSpan->end = m_passwordsCounted;
     }
     if (!m_figuresPerLine) {
-        if (!countHeldPasswords())
+        if (!countHeldPasswords(true))
             return false;
         m_figuresPerLine = true;
     }
@@ -267,6 +247,9 @@ bool DictionaryTally::passwordsRepeat(bool withCounts) const
 
 void DictionaryTally::addDeferredBaseWords(DeferredBaseWords &&deferred)
 {
+    // A cancelled count makes no report.
+    if (!countWaitingBaseWords())
+        return;
     m_baseWords.addAll(deferred.summary());
     m_baseWordPrints->addAll(deferred.takePrints());
 }
@@ -274,10 +257,20 @@ void DictionaryTally::addDeferredBaseWords(DeferredBaseWords &&deferred)
 void DictionaryTally::addAll(DictionaryTally &&other)
 {
     m_passwords.addAll(other.m_passwords);
-    m_baseWords.addAll(other.m_baseWords);
+    // Where a part's held passwords still have their base words waiting, every later part's
+    // base words wait with them, to join in this order once they are counted.
+    if (m_heldPasswords || !m_laterBaseWords.empty() || other.m_heldPasswords) {
+        m_laterBaseWords.push_back({std::move(other.m_heldPasswords),
+                                    std::make_unique<BoundedCounter>(std::move(other.m_baseWords)),
+                                    std::move(other.m_baseWordPrints)});
+    } else {
+        m_baseWords.addAll(other.m_baseWords);
+        m_baseWordPrints->addAll(std::move(other.m_baseWordPrints));
+    }
+    for (WaitingBaseWords &part : other.m_laterBaseWords)
+        m_laterBaseWords.push_back(std::move(part));
     m_masks.addAll(other.m_masks);
     m_passwordPrints->addAll(std::move(other.m_passwordPrints));
-    m_baseWordPrints->addAll(std::move(other.m_baseWordPrints));
     m_maskPrints->addAll(std::move(other.m_maskPrints));
     m_passwordCount += other.m_passwordCount;
     m_emptyLines += other.m_emptyLines;

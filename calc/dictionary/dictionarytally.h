@@ -81,6 +81,8 @@ private:
         Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
+    // Figuring out a held password takes well under a microsecond.
+    static constexpr std::size_t PasswordsBetweenPolls = 4096;
 
     // Any kind of line; a password waits in the ring, its bytes where they are (queue) or
     // copied to m_carried (queueCopy).
@@ -88,10 +90,19 @@ private:
     void queueCopy(const ListLine &line);
     // Counts the passwords waiting in the ring, before their bytes change.
     void countQueued();
+    // Asks for the buckets a password with these figures is counted in.
+    void prefetchFigures(std::string_view password, const Fingerprint &print,
+                         const Figures &figures) const;
     void countPassword(Pending &password);
     void countFigures(std::string_view password, const Figures &figures, quint64 count);
     // False when cancelled.
-    bool countHeldPasswords();
+    bool countHeldPasswords(bool withBaseWords);
+    // The base words of the passwords a summary held, in its order; false when cancelled.
+    bool countHeldBaseWords(const BoundedCounter &held, BoundedCounter &baseWords,
+                            FingerprintCounter &prints) const;
+    // Counts the base words of the held passwords of every part that left them waiting, and
+    // joins the parts' base words; false when cancelled.
+    bool countWaitingBaseWords();
     // Called as the summary first prunes.
     bool mayDeferBaseWords() const;
     // Base words count as read again from here on, once the list holds more distinct
@@ -123,9 +134,34 @@ private:
     quint64 m_linesWithoutCount = 0;
     std::array<quint64, MaxListLineBytes + 1> m_lengths{};
     std::array<quint64, CharsetClassCount> m_classes{};
+    // The exact table of passwords as the summary first pruned, while base words wait: its
+    // base words are counted only if the list turns out to need them.
+    std::unique_ptr<BoundedCounter> m_heldPasswords;
+    // The base words of the parts added after this one, while some part's held passwords
+    // still wait for theirs.
+    struct WaitingBaseWords {
+        std::unique_ptr<BoundedCounter> heldPasswords;
+        std::unique_ptr<BoundedCounter> baseWords;
+        std::unique_ptr<FingerprintCounter> prints;
+    };
+    std::vector<WaitingBaseWords> m_laterBaseWords;
     std::array<Pending, PrefetchDepth> m_pending;
     // The one waiting password whose bytes are not in the block being added.
     std::array<char, MaxListLineBytes> m_carried;
     std::size_t m_pendingCount = 0;
     std::size_t m_nextPending = 0; // the oldest once the ring is full
 };
+
+// Inline in queue, for every line.
+inline void DictionaryTally::prefetchFigures(std::string_view password, const Fingerprint &print,
+                                             const Figures &figures) const
+{
+    m_passwordPrints->prefetch(print);
+    m_masks.prefetch(figures.maskPrint.key);
+    m_maskPrints->prefetch(figures.maskPrint);
+    if (!figures.base.empty()) {
+        m_baseWords.prefetch(figures.basePrint.key);
+        m_baseWordPrints->prefetch(figures.basePrint);
+    }
+    m_families.prefetch(password, figures.scan);
+}

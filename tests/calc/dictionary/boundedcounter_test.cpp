@@ -340,3 +340,41 @@ TEST(BoundedCounter, OverlongKeyIsNeverHeld)
     EXPECT_EQ(contents(counter), expected);
     EXPECT_FALSE(counter.isExact());
 }
+
+// A keeper takes the table as it stood before the first pruning, long keys too, in its order;
+// the counter goes on as one without a keeper does.
+TEST(BoundedCounter, KeeperTakesTheTableAsItStoodBeforeThePruning)
+{
+    using Ordered = std::vector<std::pair<std::string, quint64>>;
+    const auto ordered = [](const BoundedCounter &counter) {
+        Ordered held;
+        counter.forEach([&held](std::string_view key, quint64 count) {
+            held.emplace_back(std::string(key), count);
+        });
+        return held;
+    };
+    const BoundedCounter::Limits limits{1000, 1 << 20, 256};
+    BoundedCounter counter(limits);
+    BoundedCounter plain(limits);
+    BoundedCounter keeper(limits);
+    Ordered before;
+    counter.setBeforePrune([&] {
+        if (before.empty())
+            before = ordered(counter);
+    });
+    counter.keepTableAtNextPrune(keeper);
+    std::size_t added = 0;
+    for (std::string key : skewedStream(20000, 3000, 7)) {
+        if (++added % 5 == 0)
+            key.append(20, 'x');
+        counter.add(key, 1);
+        plain.add(key, 1);
+    }
+    ASSERT_FALSE(counter.isExact());
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(ordered(keeper), before);
+    EXPECT_TRUE(keeper.isExact());
+    EXPECT_EQ(keeper.undercount(), 0u);
+    EXPECT_EQ(ordered(counter), ordered(plain));
+    EXPECT_EQ(counter.undercount(), plain.undercount());
+}
