@@ -34,16 +34,24 @@ inline constexpr std::size_t MaxEndingDigits = 5;
 // Characters are counted at positions 1 to this.
 inline constexpr std::size_t CountedPositions = 16;
 
+// How the counters of a password's last digits are kept: at each ending of 2 to
+// MaxEndingDigits digits it has (the totals), or only at the longest (one counter a password
+// rather than up to four, which the totals spread over the shorter endings when they add
+// these counters).
+enum class EndingsCounted { Each, Longest };
+
 // The counters in any unsigned type: FamilyCounts holds the totals, FamilyCounter its
 // narrow counters between two foldings into them.
-template <typename Count> struct FamilyCountsOf {
+template <typename Count, EndingsCounted Endings = EndingsCounted::Each> struct FamilyCountsOf {
     std::array<Count, ShapeCount> shapes{};
     Count capitalThenDigit = 0;   // first an upper-case letter, last a digit
     Count capitalThenSpecial = 0; // first an upper-case letter, last a special
     // Index n (1 to 3): exactly n digits at the end, after a byte that is not a digit.
     std::array<Count, 4> endDigitRuns{};
     std::array<Count, 10> lastDigit{}; // passwords that end in that digit
-    // Index n - 2: passwords whose last n bytes are digits, counted by their value.
+    // Index n - 2: passwords whose last n bytes are digits, counted by their value; when
+    // only the longest ending is counted, those whose last run of digits is n long (or
+    // longer, for MaxEndingDigits).
     std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
     std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
     // Between the two tables by byte: were a counter of withSpecial a whole number of pages
@@ -63,12 +71,15 @@ template <typename Count> struct FamilyCountsOf {
     void add(std::string_view password, quint64 count);
     // The same, from the password's scan. `count` fits in Count.
     void add(std::string_view password, const PasswordScan &scan, quint64 count);
-    template <typename Other> void addAll(const FamilyCountsOf<Other> &other);
+    template <typename Other, EndingsCounted OtherEndings>
+    void addAll(const FamilyCountsOf<Other, OtherEndings> &other);
     // Every counter back to 0.
     void clear();
 
 private:
     void countSpecials(std::string_view password, const PasswordScan &scan, Count count);
+    template <typename Other>
+    void spreadLongestEndings(const FamilyCountsOf<Other, EndingsCounted::Longest> &other);
 };
 using FamilyCounts = FamilyCountsOf<quint64>;
 
@@ -90,7 +101,7 @@ private:
     void fold();
 
     FamilyCounts m_totals;
-    FamilyCountsOf<NarrowCount> m_narrow;
+    FamilyCountsOf<NarrowCount, EndingsCounted::Longest> m_narrow;
     // The sum of the counts in m_narrow since it was last folded: no counter there is larger.
     quint64 m_narrowSum = 0;
 };

@@ -1,11 +1,13 @@
 // Kestrune tests — the figures each password adds to on its own: shapes, dates named,
 // endings, years, characters by position, worked out by hand.
 #include "calc/dictionary/passwordfamilies.h"
+#include "calc/dictionary/passwordscan.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,4 +182,36 @@ TEST(FamilyCounts, PartsAddUp)
     EXPECT_EQ(first.positions, whole.positions);
     EXPECT_EQ(first.endings, whole.endings);
     EXPECT_EQ(first.lengthSets, whole.lengthSets);
+}
+
+// The narrow counters keep only each password's longest ending, and spread it over the
+// shorter ones when they fold into the totals: every ending the totals count directly must
+// come out the same, for runs of digits of every length, across foldings, for counts the
+// narrow counters cannot hold and for counters added together.
+TEST(FamilyCounter, EndingsSpreadFromTheLongestMatchTheTotals)
+{
+    std::mt19937_64 random(4);
+    const auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    FamilyCounter first;
+    FamilyCounter second;
+    const auto exact = std::make_unique<FamilyCounts>();
+    // Over 65 535 passwords a counter: the narrow counters fold several times.
+    for (int i = 0; i < 150'000; ++i) {
+        std::string password = pick(4) == 0 ? "" : std::string(1 + pick(3), "aZ!"[pick(3)]);
+        for (std::size_t digits = pick(9); digits > 0; --digits)
+            password += static_cast<char>('0' + pick(10));
+        if (password.empty())
+            continue;
+        const quint64 count = i % 5000 == 0 ? 70'000 : 1 + pick(2);
+        (i % 3 == 0 ? second : first).add(password, scanPassword(password), count);
+        exact->add(password, count);
+    }
+    first.addAll(second);
+    const FamilyCounts counted = first.counts();
+    EXPECT_EQ(counted.endings, exact->endings);
+    EXPECT_EQ(counted.lastDigit, exact->lastDigit);
+    EXPECT_EQ(counted.endDigitRuns, exact->endDigitRuns);
+    EXPECT_EQ(counted.lengthSets, exact->lengthSets);
 }
