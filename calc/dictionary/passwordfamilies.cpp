@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace {
 constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
@@ -272,20 +271,6 @@ template struct FamilyCountsOf<quint64>;
 template struct FamilyCountsOf<quint16, EndingsCounted::Longest>;
 template void FamilyCounts::addAll(const FamilyCountsOf<quint64> &other);
 template void FamilyCounts::addAll(const FamilyCountsOf<quint16, EndingsCounted::Longest> &other);
-
-void FamilyCounter::add(std::string_view password, const PasswordScan &scan, quint64 count)
-{
-    constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
-    // A count the narrow counters cannot hold goes to the totals at once.
-    if (count > Largest) {
-        m_totals.add(password, scan, count);
-        return;
-    }
-    if (m_narrowSum + count > Largest)
-        fold();
-    m_narrow.add(password, scan, count);
-    m_narrowSum += count;
-}
 
 void FamilyCounter::addAll(const FamilyCounter &other)
 {

@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -92,7 +93,21 @@ public:
     {
         m_narrow.prefetch(password, scan);
     }
-    void add(std::string_view password, const PasswordScan &scan, quint64 count);
+    // Inline: a call of its own for a test and an addition before the narrow counters' own
+    // call cost a tenth as much as counting the password.
+    void add(std::string_view password, const PasswordScan &scan, quint64 count)
+    {
+        constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
+        // A count the narrow counters cannot hold goes to the totals at once.
+        if (count > Largest) {
+            m_totals.add(password, scan, count);
+            return;
+        }
+        if (m_narrowSum + count > Largest)
+            fold();
+        m_narrow.add(password, scan, count);
+        m_narrowSum += count;
+    }
     void addAll(const FamilyCounter &other);
     FamilyCounts counts() const;
 
