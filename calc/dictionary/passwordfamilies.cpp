@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace {
 constexpr ClassSet AsciiSets = classBit(ByteClass::Lower) | classBit(ByteClass::Upper) |
@@ -268,26 +269,38 @@ template <typename Count, EndingsCounted Endings> void FamilyCountsOf<Count, End
 }
 
 template struct FamilyCountsOf<quint64>;
+template struct FamilyCountsOf<quint32, EndingsCounted::Longest>;
 template struct FamilyCountsOf<quint16, EndingsCounted::Longest>;
 template void FamilyCounts::addAll(const FamilyCountsOf<quint64> &other);
+template void FamilyCounts::addAll(const FamilyCountsOf<quint32, EndingsCounted::Longest> &other);
 template void FamilyCounts::addAll(const FamilyCountsOf<quint16, EndingsCounted::Longest> &other);
+template void FamilyCountsOf<quint32, EndingsCounted::Longest>::addAll(
+    const FamilyCountsOf<quint16, EndingsCounted::Longest> &other);
 
 void FamilyCounter::addAll(const FamilyCounter &other)
 {
     m_totals.addAll(other.m_totals);
+    m_totals.addAll(other.m_middle);
     m_totals.addAll(other.m_narrow);
 }
 
 FamilyCounts FamilyCounter::counts() const
 {
     FamilyCounts counts = m_totals;
+    counts.addAll(m_middle);
     counts.addAll(m_narrow);
     return counts;
 }
 
 void FamilyCounter::fold()
 {
-    m_totals.addAll(m_narrow);
+    if (m_middleSum + m_narrowSum > std::numeric_limits<MiddleCount>::max()) {
+        m_totals.addAll(m_middle);
+        m_middle.clear();
+        m_middleSum = 0;
+    }
+    m_middle.addAll(m_narrow);
+    m_middleSum += m_narrowSum;
     m_narrow.clear();
     m_narrowSum = 0;
 }

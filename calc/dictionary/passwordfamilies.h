@@ -86,7 +86,10 @@ using FamilyCounts = FamilyCountsOf<quint64>;
 
 // Counts the families of many passwords in 16-bit counters, a quarter of the size of the
 // totals: the few hundred kilobytes a password's counters are spread over then stay in the
-// cache. They are added into the totals before any of them can overflow.
+// cache. They are added before any of them can overflow into 32-bit counters, which keep
+// only the longest endings too: a folding reads 250 KB and adds to 530 KB, where the totals
+// would take 1 MB and the spreading of the endings, and push the rest out of the cache.
+// The 32-bit counters go to the totals only before they could overflow in turn.
 class FamilyCounter {
 public:
     void prefetch(std::string_view password, const PasswordScan &scan) const
@@ -113,10 +116,14 @@ public:
 
 private:
     using NarrowCount = quint16;
+    using MiddleCount = quint32;
     void fold();
 
     FamilyCounts m_totals;
+    FamilyCountsOf<MiddleCount, EndingsCounted::Longest> m_middle;
     FamilyCountsOf<NarrowCount, EndingsCounted::Longest> m_narrow;
-    // The sum of the counts in m_narrow since it was last folded: no counter there is larger.
+    // The sums of the counts in m_narrow and m_middle since each was last folded: no
+    // counter there is larger.
     quint64 m_narrowSum = 0;
+    quint64 m_middleSum = 0;
 };

@@ -215,3 +215,24 @@ TEST(FamilyCounter, EndingsSpreadFromTheLongestMatchTheTotals)
     EXPECT_EQ(counted.endDigitRuns, exact->endDigitRuns);
     EXPECT_EQ(counted.lengthSets, exact->lengthSets);
 }
+
+// Every folding of the 16-bit counters adds to 32-bit ones, which go to the totals before
+// they could overflow: here after some 65 537 foldings of 65 535 passwords each, the most
+// a 16-bit counter holds, all at one counter.
+TEST(FamilyCounter, FoldsPastWhatThirtyTwoBitsHold)
+{
+    FamilyCounter counter;
+    const std::string password = "Ab!12345";
+    const PasswordScan scan = scanPassword(password);
+    constexpr quint64 Folds = (quint64{1} << 32) / 65'535 + 2;
+    for (quint64 fold = 0; fold < Folds; ++fold)
+        counter.add(password, scan, 65'535);
+    const quint64 total = Folds * 65'535;
+    const FamilyCounts counts = counter.counts();
+    EXPECT_EQ(counts.positions[0]['A'], total);
+    EXPECT_EQ(counts.capitalThenDigit, total);
+    EXPECT_EQ(counts.endings[3][12345], total);
+    EXPECT_EQ(counts.endings[0][45], total);
+    EXPECT_EQ(counts.lengthSets[8][15], total);
+    EXPECT_EQ(counts.withSpecial['!'], total);
+}
