@@ -36,9 +36,9 @@ template <typename Tables>
             __builtin_prefetch(&endings[n - 2][value]);
     });
 }
-// The value of the password's last `digits` bytes, digits all (up to MaxEndingDigits of
-// them; 0 for none). Their number is as good as random: the loop runs as far as it may go, and a
-// digit beyond it counts 0, without a branch.
+// The value of the password's last `digits` bytes, all digits (up to MaxEndingDigits of
+// them; 0 for none). Every place up to MaxEndingDigits is read, the last byte again beyond
+// the digits, where it counts 0: a loop of a fixed count, which the compiler unrolls.
 std::size_t valueOfLast(std::string_view password, std::size_t digits)
 {
     const std::size_t last = password.size() - 1;
@@ -96,7 +96,8 @@ void FamilyCountsOf<Count, Endings>::prefetch(std::string_view password,
 {
     const std::size_t digits = std::min(scan.digitsAtEnd, MaxEndingDigits);
     if constexpr (Endings == EndingsCounted::Longest) {
-        // Without a branch: for fewer than three digits, a counter that stays in the cache.
+        // For fewer than three digits, a counter that stays in the cache, rather than a
+        // branch.
         __builtin_prefetch(
             &endings[std::max(digits, std::size_t{2}) - 2][valueOfLast(password, digits)]);
     } else {
@@ -154,10 +155,10 @@ void FamilyCountsOf<Count, Endings>::add(std::string_view password, const Passwo
     // The scan has found the digits at the end: their values need no more tests.
     const std::size_t digits = std::min(trailing, MaxEndingDigits);
     if constexpr (Endings == EndingsCounted::Longest) {
-        // Without a branch, which would mispredict often: a password with fewer than two
-        // digits at the end adds 0 to a counter of two.
+        // A password with fewer than two digits at the end adds 0 to a counter of two, by
+        // a mask rather than a branch, which would mispredict often.
         endings[std::max(digits, std::size_t{2}) - 2][valueOfLast(password, digits)] +=
-            digits >= 2 ? count : Count{0};
+            static_cast<Count>(count & (Count{0} - Count{digits >= 2}));
     } else {
         forEachEnding(password, digits,
                       [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
