@@ -135,11 +135,9 @@ private:
     std::array<quint64, DateSpellings.size() + 1> m_thirdBytes{};
 };
 
-const SpellingStarts &spellingStarts()
-{
-    static const SpellingStarts starts;
-    return starts;
-}
+// Built as the program starts (from the constant spellings alone), not on the first search:
+// a search then needs no test of whether it was built, nor the registers to build it.
+const SpellingStarts Starts;
 } // namespace
 
 const std::array<Bilingual, DateNameCount> DateNames{{
@@ -153,13 +151,15 @@ const std::array<Bilingual, DateNameCount> DateNames{{
 }};
 
 namespace {
+constexpr std::size_t PlacesAtOnce = 64; // the bits of a quint64
+
 // The dates named by the spellings that may start at places first + i of the password, for
 // each bit i of mayStart. Few passwords have such places: apart, so that the search for
 // them keeps few registers and a short entry.
 [[gnu::noinline]] quint32 datesStartingAt(std::string_view password, std::size_t first,
                                           quint64 mayStart)
 {
-    const SpellingStarts &starts = spellingStarts();
+    const SpellingStarts &starts = Starts;
     quint32 dates = 0;
     for (; mayStart != 0; mayStart &= mayStart - 1) {
         const std::size_t start = first + static_cast<std::size_t>(std::countr_zero(mayStart));
@@ -179,21 +179,41 @@ namespace {
 }
 } // namespace
 
-quint32 namedDates(std::string_view password)
+namespace {
+// Bit i set where a spelling may start at place first + i, for the places first to last - 1
+// (64 at most), without a branch a place: whether one may is as good as random, and few may.
+quint64 mayStartFrom(const char *bytes, std::size_t first, std::size_t last)
 {
-    if (password.size() < ShortestSpelling)
-        return 0;
-    const SpellingStarts &starts = spellingStarts();
+    const SpellingStarts &starts = Starts;
+    quint64 mayStart = 0;
+    for (std::size_t place = last; place-- > first;)
+        mayStart = mayStart * 2 + starts.mayStartAt(bytes + place);
+    return mayStart;
+}
+
+// Passwords of more than 64 places, 64 at a time.
+[[gnu::noinline]] quint32 namedDatesInLong(std::string_view password, std::size_t places)
+{
     quint32 dates = 0;
-    const std::size_t places = password.size() + 1 - ShortestSpelling;
-    for (std::size_t first = 0; first < places; first += 64) {
-        // The places where a spelling may start, 64 at a time, without a branch a place:
-        // whether one may is as good as random, and few may.
-        quint64 mayStart = 0;
-        for (std::size_t place = std::min(places, first + 64); place-- > first;)
-            mayStart = mayStart * 2 + starts.mayStartAt(password.data() + place);
+    for (std::size_t first = 0; first < places; first += PlacesAtOnce) {
+        const quint64 mayStart =
+            mayStartFrom(password.data(), first, std::min(places, first + PlacesAtOnce));
         if (mayStart != 0)
             dates |= datesStartingAt(password, first, mayStart);
     }
     return dates;
+}
+} // namespace
+
+quint32 namedDates(std::string_view password)
+{
+    if (password.size() < ShortestSpelling)
+        return 0;
+    const std::size_t places = password.size() + 1 - ShortestSpelling;
+    // Nearly every password has 64 places at most: their search needs few registers and
+    // leaves the rest to calls.
+    if (places > PlacesAtOnce)
+        return namedDatesInLong(password, places);
+    const quint64 mayStart = mayStartFrom(password.data(), 0, places);
+    return mayStart == 0 ? 0 : datesStartingAt(password, 0, mayStart);
 }

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"LettersAfterLookalikes", "ma2MAR", datesOf({2})},
                       WordCase{"LeadByteLookalike", "\xD0\x9F\x90\xD0\xBD", 0},
                       WordCase{"AcrossSixtyFourPlaces", Filler + "JanUary", datesOf({0})},
+                      // 64 places are searched at once: the last of them, and the first beyond.
+                      WordCase{"AtTheSixtyFourthPlace", Filler + "xdec", datesOf({11})},
+                      WordCase{"AtTheSixtyFifthPlace", Filler + "xxdec", datesOf({11})},
                       WordCase{"CyrillicAfterSixtyFourPlaces", Filler + "xxxxxxМай", datesOf({4})},
                       WordCase{"BothSidesOfSixtyFourPlaces", "май" + Filler + "oct",
                                datesOf({4, 9})}),
