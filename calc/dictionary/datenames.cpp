@@ -93,7 +93,7 @@ public:
         for (std::size_t group = 1; group + 1 < m_groupStarts.size(); ++group) {
             for (std::size_t i = m_groupStarts[group]; i < m_groupStarts[group + 1]; ++i) {
                 for (const unsigned char byte : anyCaseOf(DateSpellings[m_spellings[i]].text[2]))
-                    m_thirdBytes[group][byte / 64] |= quint64{1} << (byte % 64);
+                    m_thirdBytes[group] |= quint64{1} << (byte % 64);
             }
         }
         for (std::size_t pair = 0; pair < m_groupOf.size(); ++pair) {
@@ -107,11 +107,13 @@ public:
     quint8 groupAt(const char *bytes) const { return m_groupOf[pairAt(bytes)]; }
 
     // 1 when a spelling may start at the bytes: one starts with their first two, in any
-    // case, and goes on with the third (group 0, of no spelling, has no third bytes).
+    // case, and goes on with a third byte that has the same last six bits (group 0, of no
+    // spelling, has no third bytes). The bits alone, not the whole byte, save a look-up and
+    // a few steps a place; the few bytes they take for another are told apart afterwards.
     quint64 mayStartAt(const char *bytes) const
     {
         const auto third = static_cast<unsigned char>(bytes[2]);
-        return m_thirdBytes[groupAt(bytes)][third / 64] >> (third % 64) & 1U;
+        return m_thirdBytes[groupAt(bytes)] >> (third % 64) & 1U;
     }
 
     // The longest spelling of the group, in bytes.
@@ -128,15 +130,14 @@ private:
     std::vector<quint8> m_spellings;        // rows of DateSpellings, group after group
     std::vector<std::size_t> m_groupStarts; // group g is m_spellings[m_groupStarts[g]...]
     std::vector<std::size_t> m_longest;     // by group
-    // By group, one bit per byte value; a group for each spelling at most, and group 0.
-    std::array<std::array<quint64, 4>, DateSpellings.size() + 1> m_thirdBytes{};
+    // By group, one bit per last six bits of a byte; a group for each spelling at most, and
+    // group 0.
+    std::array<quint64, DateSpellings.size() + 1> m_thirdBytes{};
 };
 
-const SpellingStarts &spellingStarts()
-{
-    static const SpellingStarts starts;
-    return starts;
-}
+// Built as the program starts (from the constant spellings alone), not on the first search:
+// a search then needs no test of whether it was built, nor the registers to build it.
+const SpellingStarts Starts;
 } // namespace
 
 const std::array<Bilingual, DateNameCount> DateNames{{
@@ -149,32 +150,70 @@ const std::array<Bilingual, DateNameCount> DateNames{{
     {u"воскресенье", u"Sunday"},
 }};
 
-quint32 namedDates(std::string_view password)
+namespace {
+constexpr std::size_t PlacesAtOnce = 64; // the bits of a quint64
+
+// The dates named by the spellings that may start at places first + i of the password, for
+// each bit i of mayStart. Few passwords have such places: apart, so that the search for
+// them keeps few registers and a short entry.
+[[gnu::noinline]] quint32 datesStartingAt(std::string_view password, std::size_t first,
+                                          quint64 mayStart)
 {
-    const SpellingStarts &starts = spellingStarts();
+    const SpellingStarts &starts = Starts;
     quint32 dates = 0;
-    const std::size_t places =
-        password.size() + 1 - std::min(password.size() + 1, ShortestSpelling);
-    for (std::size_t first = 0; first < places; first += 64) {
-        // The places where a spelling may start, 64 at a time, without a branch a place:
-        // whether one may is as good as random, and few may.
-        quint64 mayStart = 0;
-        for (std::size_t place = std::min(places, first + 64); place-- > first;)
-            mayStart = mayStart * 2 + starts.mayStartAt(password.data() + place);
-        for (; mayStart != 0; mayStart &= mayStart - 1) {
-            const std::size_t start = first + static_cast<std::size_t>(std::countr_zero(mayStart));
-            const quint8 group = starts.groupAt(password.data() + start);
-            std::array<char, LongestSpelling> window;
-            // Only as much as the group's spellings can cover is lower-cased.
-            const std::size_t size = std::min(starts.longest(group), password.size() - start);
-            std::memcpy(window.data(), password.data() + start, size);
-            foldCase(window.data(), size);
-            starts.forEachSpelling(group, [&](const DateSpelling &spelling) {
-                if (spelling.text.size() <= size &&
-                    std::memcmp(window.data(), spelling.text.data(), spelling.text.size()) == 0)
-                    dates |= quint32{1} << spelling.date;
-            });
-        }
+    for (; mayStart != 0; mayStart &= mayStart - 1) {
+        const std::size_t start = first + static_cast<std::size_t>(std::countr_zero(mayStart));
+        const quint8 group = starts.groupAt(password.data() + start);
+        std::array<char, LongestSpelling> window;
+        // Only as much as the group's spellings can cover is lower-cased.
+        const std::size_t size = std::min(starts.longest(group), password.size() - start);
+        std::memcpy(window.data(), password.data() + start, size);
+        foldCase(window.data(), size);
+        starts.forEachSpelling(group, [&](const DateSpelling &spelling) {
+            if (spelling.text.size() <= size &&
+                std::memcmp(window.data(), spelling.text.data(), spelling.text.size()) == 0)
+                dates |= quint32{1} << spelling.date;
+        });
     }
     return dates;
+}
+} // namespace
+
+namespace {
+// Bit i set where a spelling may start at place first + i, for the places first to last - 1
+// (64 at most), without a branch a place: whether one may is as good as random, and few may.
+quint64 mayStartFrom(const char *bytes, std::size_t first, std::size_t last)
+{
+    const SpellingStarts &starts = Starts;
+    quint64 mayStart = 0;
+    for (std::size_t place = last; place-- > first;)
+        mayStart = mayStart * 2 + starts.mayStartAt(bytes + place);
+    return mayStart;
+}
+
+// Passwords of more than 64 places, 64 at a time.
+[[gnu::noinline]] quint32 namedDatesInLong(std::string_view password, std::size_t places)
+{
+    quint32 dates = 0;
+    for (std::size_t first = 0; first < places; first += PlacesAtOnce) {
+        const quint64 mayStart =
+            mayStartFrom(password.data(), first, std::min(places, first + PlacesAtOnce));
+        if (mayStart != 0)
+            dates |= datesStartingAt(password, first, mayStart);
+    }
+    return dates;
+}
+} // namespace
+
+quint32 namedDates(std::string_view password)
+{
+    if (password.size() < ShortestSpelling)
+        return 0;
+    const std::size_t places = password.size() + 1 - ShortestSpelling;
+    // Nearly every password has 64 places at most: their search needs few registers and
+    // leaves the rest to calls.
+    if (places > PlacesAtOnce)
+        return namedDatesInLong(password, places);
+    const quint64 mayStart = mayStartFrom(password.data(), 0, places);
+    return mayStart == 0 ? 0 : datesStartingAt(password, 0, mayStart);
 }

@@ -27,14 +27,35 @@ void forEachEnding(std::string_view password, std::size_t digits, Visit &&visit)
 // Fetches the counters of the last three to `digits` digits (the hundred of two stay in the
 // cache). Always inlined: the compiler takes a function that only fetches for one without
 // effects, and drops its calls.
-template <typename Endings>
-[[gnu::always_inline]] inline void prefetchEndings(const Endings &endings,
-                                                   std::string_view password, std::size_t digits)
+template <typename Tables>
+[[gnu::always_inline]] inline void prefetchEndings(const Tables &endings, std::string_view password,
+                                                   std::size_t digits)
 {
     forEachEnding(password, digits, [&endings](std::size_t n, std::size_t value) {
         if (n >= 3)
             __builtin_prefetch(&endings[n - 2][value]);
     });
+}
+// The value of the password's last `digits` bytes, all digits (up to MaxEndingDigits of
+// them; 0 for none). Every place up to MaxEndingDigits is read, the last byte again beyond
+// the digits, where it counts 0: a loop of a fixed count, which the compiler unrolls.
+std::size_t valueOfLast(std::string_view password, std::size_t digits)
+{
+    const std::size_t last = password.size() - 1;
+    std::size_t value = 0;
+    std::size_t scale = 1;
+    for (std::size_t n = 0; n < MaxEndingDigits; ++n, scale *= 10) {
+        const bool counted = n < digits;
+        const auto byte = static_cast<unsigned char>(password[counted ? last - n : last]);
+        value += counted ? (byte - std::size_t{'0'}) * scale : 0;
+    }
+    return value;
+}
+
+template <typename Into, typename From> void addArray(Into &into, const From &from)
+{
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] += from[i];
 }
 } // namespace
 
@@ -59,7 +80,8 @@ std::size_t shapeIndex(std::string_view password)
     return scanPassword(password).shape;
 }
 
-template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(MaxListLineBytes + 1)
+template <typename Count, EndingsCounted Endings>
+FamilyCountsOf<Count, Endings>::FamilyCountsOf() : lengthSets(MaxListLineBytes + 1)
 {
     std::size_t size = 100;
     for (std::vector<Count> &ending : endings) {
@@ -68,20 +90,30 @@ template <typename Count> FamilyCountsOf<Count>::FamilyCountsOf() : lengthSets(M
     }
 }
 
-template <typename Count>
-void FamilyCountsOf<Count>::prefetch(std::string_view password, const PasswordScan &scan) const
+template <typename Count, EndingsCounted Endings>
+void FamilyCountsOf<Count, Endings>::prefetch(std::string_view password,
+                                              const PasswordScan &scan) const
 {
-    prefetchEndings(endings, password, std::min(scan.digitsAtEnd, MaxEndingDigits));
+    const std::size_t digits = std::min(scan.digitsAtEnd, MaxEndingDigits);
+    if constexpr (Endings == EndingsCounted::Longest) {
+        // For fewer than three digits, a counter that stays in the cache, rather than a
+        // branch.
+        __builtin_prefetch(
+            &endings[std::max(digits, std::size_t{2}) - 2][valueOfLast(password, digits)]);
+    } else {
+        prefetchEndings(endings, password, digits);
+    }
 }
 
-template <typename Count> void FamilyCountsOf<Count>::add(std::string_view password, quint64 count)
+template <typename Count, EndingsCounted Endings>
+void FamilyCountsOf<Count, Endings>::add(std::string_view password, quint64 count)
 {
     add(password, scanPassword(password), count);
 }
 
-template <typename Count>
-void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &scan,
-                                quint64 wideCount)
+template <typename Count, EndingsCounted Endings>
+void FamilyCountsOf<Count, Endings>::add(std::string_view password, const PasswordScan &scan,
+                                         quint64 wideCount)
 {
     const std::size_t size = password.size();
     if (size == 0)
@@ -121,13 +153,21 @@ void FamilyCountsOf<Count>::add(std::string_view password, const PasswordScan &s
     if (trailing >= 1)
         lastDigit[static_cast<std::size_t>(password.back() - '0')] += count;
     // The scan has found the digits at the end: their values need no more tests.
-    forEachEnding(password, std::min(trailing, MaxEndingDigits),
-                  [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
+    const std::size_t digits = std::min(trailing, MaxEndingDigits);
+    if constexpr (Endings == EndingsCounted::Longest) {
+        // A password with fewer than two digits at the end adds 0 to a counter of two, by
+        // a mask rather than a branch, which would mispredict often.
+        endings[std::max(digits, std::size_t{2}) - 2][valueOfLast(password, digits)] +=
+            static_cast<Count>(count & (Count{0} - Count{digits >= 2}));
+    } else {
+        forEachEnding(password, digits,
+                      [&](std::size_t n, std::size_t value) { endings[n - 2][value] += count; });
+    }
 }
 
-template <typename Count>
-void FamilyCountsOf<Count>::countSpecials(std::string_view password, const PasswordScan &scan,
-                                          Count count)
+template <typename Count, EndingsCounted Endings>
+void FamilyCountsOf<Count, Endings>::countSpecials(std::string_view password,
+                                                   const PasswordScan &scan, Count count)
 {
     // Each special counts once a password: the ones counted are marked in two words of
     // bits, as specials are ASCII. A mask, not a branch, which would mispredict on every
@@ -156,21 +196,23 @@ void FamilyCountsOf<Count>::countSpecials(std::string_view password, const Passw
     }
 }
 
-template <typename Count>
-template <typename Other>
-void FamilyCountsOf<Count>::addAll(const FamilyCountsOf<Other> &other)
+template <typename Count, EndingsCounted Endings>
+template <typename Other, EndingsCounted OtherEndings>
+void FamilyCountsOf<Count, Endings>::addAll(const FamilyCountsOf<Other, OtherEndings> &other)
 {
-    const auto addArray = [](auto &into, const auto &from) {
-        for (std::size_t i = 0; i < into.size(); ++i)
-            into[i] += from[i];
-    };
+    static_assert(Endings == OtherEndings || Endings == EndingsCounted::Each,
+                  "the longest endings alone cannot be told from all of them");
     addArray(shapes, other.shapes);
     capitalThenDigit += other.capitalThenDigit;
     capitalThenSpecial += other.capitalThenSpecial;
     addArray(endDigitRuns, other.endDigitRuns);
     addArray(lastDigit, other.lastDigit);
-    for (std::size_t i = 0; i < endings.size(); ++i)
-        addArray(endings[i], other.endings[i]);
+    if constexpr (Endings == OtherEndings) {
+        for (std::size_t i = 0; i < endings.size(); ++i)
+            addArray(endings[i], other.endings[i]);
+    } else {
+        spreadLongestEndings(other);
+    }
     addArray(years, other.years);
     addArray(dates, other.dates);
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -180,7 +222,35 @@ void FamilyCountsOf<Count>::addAll(const FamilyCountsOf<Other> &other)
         addArray(lengthSets[i], other.lengthSets[i]);
 }
 
-template <typename Count> void FamilyCountsOf<Count>::clear()
+template <typename Count, EndingsCounted Endings>
+template <typename Other>
+void FamilyCountsOf<Count, Endings>::spreadLongestEndings(
+    const FamilyCountsOf<Other, EndingsCounted::Longest> &other)
+{
+    // From the longest ending down: the passwords with at least n last digits are those
+    // with exactly n and those with at least n + 1, by the value of their last n + 1, the
+    // same ten times over.
+    const auto &longest = other.endings.back();
+    addArray(endings.back(), longest);
+    std::vector<quint64> atLeast; // by the value of as many digits as the index above
+    for (std::size_t index = endings.size() - 1; index-- > 0;) {
+        std::vector<quint64> shorter(other.endings[index].begin(), other.endings[index].end());
+        const auto addLonger = [&shorter](const auto &longer) {
+            for (std::size_t start = 0; start < longer.size(); start += shorter.size()) {
+                for (std::size_t i = 0; i < shorter.size(); ++i)
+                    shorter[i] += longer[start + i];
+            }
+        };
+        if (atLeast.empty())
+            addLonger(longest);
+        else
+            addLonger(atLeast);
+        addArray(endings[index], shorter);
+        atLeast = std::move(shorter);
+    }
+}
+
+template <typename Count, EndingsCounted Endings> void FamilyCountsOf<Count, Endings>::clear()
 {
     const auto zero = [](auto &counters) { std::fill(counters.begin(), counters.end(), Count{0}); };
     zero(shapes);
@@ -200,40 +270,38 @@ template <typename Count> void FamilyCountsOf<Count>::clear()
 }
 
 template struct FamilyCountsOf<quint64>;
-template struct FamilyCountsOf<quint16>;
+template struct FamilyCountsOf<quint32, EndingsCounted::Longest>;
+template struct FamilyCountsOf<quint16, EndingsCounted::Longest>;
 template void FamilyCounts::addAll(const FamilyCountsOf<quint64> &other);
-template void FamilyCounts::addAll(const FamilyCountsOf<quint16> &other);
-
-void FamilyCounter::add(std::string_view password, const PasswordScan &scan, quint64 count)
-{
-    constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
-    // A count the narrow counters cannot hold goes to the totals at once.
-    if (count > Largest) {
-        m_totals.add(password, scan, count);
-        return;
-    }
-    if (m_narrowSum + count > Largest)
-        fold();
-    m_narrow.add(password, scan, count);
-    m_narrowSum += count;
-}
+template void FamilyCounts::addAll(const FamilyCountsOf<quint32, EndingsCounted::Longest> &other);
+template void FamilyCounts::addAll(const FamilyCountsOf<quint16, EndingsCounted::Longest> &other);
+template void FamilyCountsOf<quint32, EndingsCounted::Longest>::addAll(
+    const FamilyCountsOf<quint16, EndingsCounted::Longest> &other);
 
 void FamilyCounter::addAll(const FamilyCounter &other)
 {
     m_totals.addAll(other.m_totals);
+    m_totals.addAll(other.m_middle);
     m_totals.addAll(other.m_narrow);
 }
 
 FamilyCounts FamilyCounter::counts() const
 {
     FamilyCounts counts = m_totals;
+    counts.addAll(m_middle);
     counts.addAll(m_narrow);
     return counts;
 }
 
 void FamilyCounter::fold()
 {
-    m_totals.addAll(m_narrow);
+    if (m_middleSum + m_narrowSum > std::numeric_limits<MiddleCount>::max()) {
+        m_totals.addAll(m_middle);
+        m_middle.clear();
+        m_middleSum = 0;
+    }
+    m_middle.addAll(m_narrow);
+    m_middleSum += m_narrowSum;
     m_narrow.clear();
     m_narrowSum = 0;
 }

@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -34,16 +35,24 @@ inline constexpr std::size_t MaxEndingDigits = 5;
 // Characters are counted at positions 1 to this.
 inline constexpr std::size_t CountedPositions = 16;
 
+// How the counters of a password's last digits are kept: at each ending of 2 to
+// MaxEndingDigits digits it has (the totals), or only at the longest (one counter a password
+// rather than up to four, which the totals spread over the shorter endings when they add
+// these counters).
+enum class EndingsCounted { Each, Longest };
+
 // The counters in any unsigned type: FamilyCounts holds the totals, FamilyCounter its
 // narrow counters between two foldings into them.
-template <typename Count> struct FamilyCountsOf {
+template <typename Count, EndingsCounted Endings = EndingsCounted::Each> struct FamilyCountsOf {
     std::array<Count, ShapeCount> shapes{};
     Count capitalThenDigit = 0;   // first an upper-case letter, last a digit
     Count capitalThenSpecial = 0; // first an upper-case letter, last a special
     // Index n (1 to 3): exactly n digits at the end, after a byte that is not a digit.
     std::array<Count, 4> endDigitRuns{};
     std::array<Count, 10> lastDigit{}; // passwords that end in that digit
-    // Index n - 2: passwords whose last n bytes are digits, counted by their value.
+    // Index n - 2: passwords whose last n bytes are digits, counted by their value; when
+    // only the longest ending is counted, those whose last run of digits is n long (or
+    // longer, for MaxEndingDigits).
     std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
     std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
     // Between the two tables by byte: were a counter of withSpecial a whole number of pages
@@ -63,34 +72,58 @@ template <typename Count> struct FamilyCountsOf {
     void add(std::string_view password, quint64 count);
     // The same, from the password's scan. `count` fits in Count.
     void add(std::string_view password, const PasswordScan &scan, quint64 count);
-    template <typename Other> void addAll(const FamilyCountsOf<Other> &other);
+    template <typename Other, EndingsCounted OtherEndings>
+    void addAll(const FamilyCountsOf<Other, OtherEndings> &other);
     // Every counter back to 0.
     void clear();
 
 private:
     void countSpecials(std::string_view password, const PasswordScan &scan, Count count);
+    template <typename Other>
+    void spreadLongestEndings(const FamilyCountsOf<Other, EndingsCounted::Longest> &other);
 };
 using FamilyCounts = FamilyCountsOf<quint64>;
 
 // Counts the families of many passwords in 16-bit counters, a quarter of the size of the
 // totals: the few hundred kilobytes a password's counters are spread over then stay in the
-// cache. They are added into the totals before any of them can overflow.
+// cache. They are added before any of them can overflow into 32-bit counters, which keep
+// only the longest endings too: a folding reads 250 KB and adds to 530 KB, where the totals
+// would take 1 MB and the spreading of the endings, and push the rest out of the cache.
+// The 32-bit counters go to the totals only before they could overflow in turn.
 class FamilyCounter {
 public:
     void prefetch(std::string_view password, const PasswordScan &scan) const
     {
         m_narrow.prefetch(password, scan);
     }
-    void add(std::string_view password, const PasswordScan &scan, quint64 count);
+    // Inline: a call of its own for a test and an addition before the narrow counters' own
+    // call cost a tenth as much as counting the password.
+    void add(std::string_view password, const PasswordScan &scan, quint64 count)
+    {
+        constexpr quint64 Largest = std::numeric_limits<NarrowCount>::max();
+        // A count the narrow counters cannot hold goes to the totals at once.
+        if (count > Largest) {
+            m_totals.add(password, scan, count);
+            return;
+        }
+        if (m_narrowSum + count > Largest)
+            fold();
+        m_narrow.add(password, scan, count);
+        m_narrowSum += count;
+    }
     void addAll(const FamilyCounter &other);
     FamilyCounts counts() const;
 
 private:
     using NarrowCount = quint16;
+    using MiddleCount = quint32;
     void fold();
 
     FamilyCounts m_totals;
-    FamilyCountsOf<NarrowCount> m_narrow;
-    // The sum of the counts in m_narrow since it was last folded: no counter there is larger.
+    FamilyCountsOf<MiddleCount, EndingsCounted::Longest> m_middle;
+    FamilyCountsOf<NarrowCount, EndingsCounted::Longest> m_narrow;
+    // The sums of the counts in m_narrow and m_middle since each was last folded: no
+    // counter there is larger.
     quint64 m_narrowSum = 0;
+    quint64 m_middleSum = 0;
 };

@@ -1,11 +1,13 @@
 // Kestrune tests — the figures each password adds to on its own: shapes, dates named,
 // endings, years, characters by position, worked out by hand.
 #include "calc/dictionary/passwordfamilies.h"
+#include "calc/dictionary/passwordscan.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,4 +182,57 @@ TEST(FamilyCounts, PartsAddUp)
     EXPECT_EQ(first.positions, whole.positions);
     EXPECT_EQ(first.endings, whole.endings);
     EXPECT_EQ(first.lengthSets, whole.lengthSets);
+}
+
+// The narrow counters keep only each password's longest ending, and spread it over the
+// shorter ones when they fold into the totals: every ending the totals count directly must
+// come out the same, for runs of digits of every length, across foldings, for counts the
+// narrow counters cannot hold and for counters added together.
+TEST(FamilyCounter, EndingsSpreadFromTheLongestMatchTheTotals)
+{
+    std::mt19937_64 random(4);
+    const auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    FamilyCounter first;
+    FamilyCounter second;
+    const auto exact = std::make_unique<FamilyCounts>();
+    // Over 65 535 passwords a counter: the narrow counters fold several times.
+    for (int i = 0; i < 150'000; ++i) {
+        std::string password = pick(4) == 0 ? "" : std::string(1 + pick(3), "aZ!"[pick(3)]);
+        for (std::size_t digits = pick(9); digits > 0; --digits)
+            password += static_cast<char>('0' + pick(10));
+        if (password.empty())
+            continue;
+        const quint64 count = i % 5000 == 0 ? 70'000 : 1 + pick(2);
+        (i % 3 == 0 ? second : first).add(password, scanPassword(password), count);
+        exact->add(password, count);
+    }
+    first.addAll(second);
+    const FamilyCounts counted = first.counts();
+    EXPECT_EQ(counted.endings, exact->endings);
+    EXPECT_EQ(counted.lastDigit, exact->lastDigit);
+    EXPECT_EQ(counted.endDigitRuns, exact->endDigitRuns);
+    EXPECT_EQ(counted.lengthSets, exact->lengthSets);
+}
+
+// Every folding of the 16-bit counters adds to 32-bit ones, which go to the totals before
+// they could overflow: here after some 65 537 foldings of 65 535 passwords each, the most
+// a 16-bit counter holds, all at one counter.
+TEST(FamilyCounter, FoldsPastWhatThirtyTwoBitsHold)
+{
+    FamilyCounter counter;
+    const std::string password = "Ab!12345";
+    const PasswordScan scan = scanPassword(password);
+    constexpr quint64 Folds = (quint64{1} << 32) / 65'535 + 2;
+    for (quint64 fold = 0; fold < Folds; ++fold)
+        counter.add(password, scan, 65'535);
+    const quint64 total = Folds * 65'535;
+    const FamilyCounts counts = counter.counts();
+    EXPECT_EQ(counts.positions[0]['A'], total);
+    EXPECT_EQ(counts.capitalThenDigit, total);
+    EXPECT_EQ(counts.endings[3][12345], total);
+    EXPECT_EQ(counts.endings[0][45], total);
+    EXPECT_EQ(counts.lengthSets[8][15], total);
+    EXPECT_EQ(counts.withSpecial['!'], total);
 }
