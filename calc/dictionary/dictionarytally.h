@@ -160,8 +160,9 @@ inline void DictionaryTally::prefetchFigures(std::string_view password, const Fi
                                              const Figures &figures) const
 {
     m_passwordPrints->prefetch(print);
+    // Not the masks' recent fingerprints: a list's common masks are few, and their slots of
+    // the 24 KB table stay in the cache.
     m_masks.prefetch(figures.maskPrint.key);
-    m_maskPrints->prefetch(figures.maskPrint);
     if (!figures.base.empty()) {
         m_baseWords.prefetch(figures.basePrint.key);
         m_baseWordPrints->prefetch(figures.basePrint);
