@@ -40,6 +40,20 @@ void copyShortKey(char *to, std::string_view key)
     }
 }
 
+// A key of 16 to 32 bytes, as most long passwords are, as two overlapping moves of 16 bytes
+// rather than a call.
+void copyKey(char *to, std::string_view key)
+{
+    constexpr std::size_t Move = 16;
+    const std::size_t size = key.size();
+    if (size < Move || size > 2 * Move) {
+        std::memcpy(to, key.data(), size);
+        return;
+    }
+    std::memcpy(to, key.data(), Move);
+    std::memcpy(to + size - Move, key.data() + size - Move, Move);
+}
+
 // Keys of one length, at most 16 bytes, compared as at most two overlapping words each.
 bool sameShortKey(const char *held, std::string_view key)
 {
@@ -81,7 +95,7 @@ const char *BoundedCounter::Arena::store(std::string_view key)
             m_firstBlockBytes = m_blockBytes;
     }
     char *place = m_blocks.back().get() + (m_blockBytes - m_free);
-    std::memcpy(place, key.data(), key.size());
+    copyKey(place, key);
     m_free -= key.size();
     m_bytes += key.size();
     return place;

@@ -81,6 +81,9 @@ private:
         Figures figures;
     };
     static constexpr std::size_t PrefetchDepth = 8;
+    // The counters of endings of three and four digits (2 and 20 KB) stay in the cache: only
+    // those of a password that ends in this many digits or more are fetched.
+    static constexpr std::size_t FetchedEndingDigits = 5;
     // Figuring out a held password takes well under a microsecond.
     static constexpr std::size_t PasswordsBetweenPolls = 4096;
 
@@ -157,11 +160,14 @@ inline void DictionaryTally::prefetchFigures(std::string_view password, const Fi
                                              const Figures &figures) const
 {
     m_passwordPrints->prefetch(print);
+    // Not the masks' recent fingerprints: a list's common masks are few, and their slots of
+    // the 24 KB table stay in the cache.
     m_masks.prefetch(figures.maskPrint.key);
-    m_maskPrints->prefetch(figures.maskPrint);
     if (!figures.base.empty()) {
         m_baseWords.prefetch(figures.basePrint.key);
         m_baseWordPrints->prefetch(figures.basePrint);
     }
-    m_families.prefetch(password, figures.scan);
+    // The others make no call.
+    if (figures.scan.digitsAtEnd >= FetchedEndingDigits)
+        m_families.prefetch(password, figures.scan);
 }

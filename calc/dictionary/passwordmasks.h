@@ -67,10 +67,61 @@ struct CharsetClass {
     const char *key; // "mixedalphanum": the name a cracking analyst knows it by
 };
 inline constexpr std::size_t CharsetClassCount = 16;
-extern const std::array<CharsetClass, CharsetClassCount> CharsetClasses;
+// Here rather than with the other texts: a password's class is looked up inline, once a line.
+inline constexpr std::array<CharsetClass, CharsetClassCount> CharsetClasses = [] {
+    constexpr ClassSet L = classBit(ByteClass::Lower);
+    constexpr ClassSet U = classBit(ByteClass::Upper);
+    constexpr ClassSet D = classBit(ByteClass::Digit);
+    constexpr ClassSet S = classBit(ByteClass::Special);
+    constexpr ClassSet O = classBit(ByteClass::Other);
+    return std::array<CharsetClass, CharsetClassCount>{{
+        {L, {u"только строчные", u"lower only"}, "loweralpha"},
+        {U, {u"только прописные", u"upper only"}, "upperalpha"},
+        {D, {u"только цифры", u"digits only"}, "numeric"},
+        {S, {u"только спецсимволы", u"specials only"}, "special"},
+        {L | D, {u"строчные и цифры", u"lower + digits"}, "loweralphanum"},
+        {U | D, {u"прописные и цифры", u"upper + digits"}, "upperalphanum"},
+        {L | U, {u"строчные и прописные", u"mixed case"}, "mixedalpha"},
+        {L | U | D, {u"строчные, прописные и цифры", u"mixed case + digits"}, "mixedalphanum"},
+        {L | S, {u"строчные и спецсимволы", u"lower + specials"}, "loweralphaspecial"},
+        {U | S, {u"прописные и спецсимволы", u"upper + specials"}, "upperalphaspecial"},
+        {D | S, {u"цифры и спецсимволы", u"digits + specials"}, "specialnum"},
+        {L | D | S,
+         {u"строчные, цифры и спецсимволы", u"lower + digits + specials"},
+         "loweralphaspecialnum"},
+        {U | D | S,
+         {u"прописные, цифры и спецсимволы", u"upper + digits + specials"},
+         "upperalphaspecialnum"},
+        {L | U | S,
+         {u"строчные, прописные и спецсимволы", u"mixed case + specials"},
+         "mixedalphaspecial"},
+        {L | U | D | S, {u"все четыре набора", u"all four sets"}, "mixedalphaspecialnum"},
+        {O,
+         {u"с прочими байтами (не ASCII, управляющие)", u"with other bytes (non-ASCII, control)"},
+         "other"},
+    }};
+}();
+
+// The row of every set of classes, so that a password's class is one look-up.
+inline constexpr std::array<quint8, std::size_t{1} << ByteClassCount> CharsetClassOfSets = [] {
+    std::array<quint8, std::size_t{1} << ByteClassCount> rows{};
+    for (std::size_t sets = 0; sets < rows.size(); ++sets) {
+        // With "other" bytes, or no set at all (only an empty password, never analysed): the
+        // last row.
+        rows[sets] = CharsetClassCount - 1;
+        for (std::size_t index = 0; index + 1 < CharsetClassCount; ++index) {
+            if (CharsetClasses[index].sets == sets)
+                rows[sets] = static_cast<quint8>(index);
+        }
+    }
+    return rows;
+}();
 
 // The row of CharsetClasses a password that uses `sets` (not empty) belongs to.
-std::size_t charsetClassIndex(ClassSet sets);
+inline std::size_t charsetClassIndex(ClassSet sets)
+{
+    return CharsetClassOfSets[sets & ((1U << ByteClassCount) - 1)];
+}
 
 // A mask is kept as a short key for counting: up to MaxCodedMaskLength positions as an
 // 8-byte number (bijective base 5, so masks of different lengths never share a number),

@@ -273,14 +273,14 @@ TEST(BoundedCounter, KeysWithOneHashStayApart)
     EXPECT_EQ(contents(counter), expected);
 }
 
-// Keys of every length up to past the inline size, each beside the keys that differ from
-// it in one byte (a zero byte or 0xff among them), are counted apart and given back byte
-// for byte.
+// Keys of every length up to past the inline size and past the 32 bytes a long key is copied
+// in two moves of, each beside the keys that differ from it in one byte (a zero byte or 0xff
+// among them), are counted apart and given back byte for byte.
 TEST(BoundedCounter, KeysOfEveryLengthKeepTheirBytes)
 {
     BoundedCounter counter({4096, 1 << 20});
     std::map<std::string, quint64> expected;
-    for (std::size_t length = 0; length <= 20; ++length) {
+    for (std::size_t length = 0; length <= 40; ++length) {
         const std::string base(length, 'x');
         counter.add(base, 1);
         expected[base] += 1;
