@@ -51,6 +51,28 @@ constexpr std::array<quint8, std::size_t{1} << (RunBits * MostRuns)> makeShapeOf
 }
 constexpr auto ShapeOfRuns = makeShapeOfRuns();
 
+// The shape of a password read into masks, by the number of its runs less one (3 for more
+// than three runs, 4 more for one with other bytes) and its first, second and last runs.
+constexpr std::size_t MaskedShapeRows = 8;
+constexpr std::array<quint8, MaskedShapeRows << (RunBits * MostRuns)> makeShapeOfMaskedRuns()
+{
+    constexpr std::size_t RunMask = (std::size_t{1} << RunBits) - 1;
+    std::array<quint8, MaskedShapeRows << (RunBits * MostRuns)> shapes{};
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const std::size_t row = index >> RunBits * MostRuns;
+        const std::size_t first = index >> 2 * RunBits & RunMask;
+        const std::size_t second = index >> RunBits & RunMask;
+        const std::size_t last = index & RunMask;
+        const std::size_t code = row == 0   ? first << 2 * RunBits
+                                 : row == 1 ? first << 2 * RunBits | last << RunBits
+                                 : row == 2 ? first << 2 * RunBits | second << RunBits | last
+                                            : 0;
+        shapes[index] = ShapeOfRuns[code];
+    }
+    return shapes;
+}
+constexpr auto ShapeOfMaskedRuns = makeShapeOfMaskedRuns();
+
 // What the scan reads of a byte, in one look-up: its class's ClassSet bit, its run, and its
 // mask's digit (the class's number plus one).
 constexpr unsigned RunShift = 5;
@@ -133,30 +155,32 @@ template <std::size_t Vectors> PasswordScan scanByMasks(std::string_view passwor
                                       (specials != 0 ? classBit(ByteClass::Special) : 0) |
                                       (others != 0 ? classBit(ByteClass::Other) : 0));
 
-    // A byte that starts a run differs from the one before it in one of the masks.
-    const quint64 starts =
-        ((letters ^ letters >> 1) | (digits ^ digits >> 1) | (specials ^ specials >> 1)) & all >> 1;
-    // The run of the byte whose bit is set in `place` (0 for a place past the bytes).
+    // Each byte's run in two bits, one from each of these masks (String 01, Digit 10,
+    // Special 11, none 00): a byte that starts a run differs from the one before in either.
+    const quint64 runLow = letters | specials;
+    const quint64 runHigh = digits | specials;
+    const quint64 starts = ((runLow ^ runLow >> 1) | (runHigh ^ runHigh >> 1)) & all >> 1;
+    // The run of the byte whose bit is set in `place`.
     const auto runAt = [&](quint64 place) {
-        return static_cast<unsigned>((letters & place) != 0) * static_cast<unsigned>(Run::String) +
-               static_cast<unsigned>((digits & place) != 0) * static_cast<unsigned>(Run::Digit) +
-               static_cast<unsigned>((specials & place) != 0) * static_cast<unsigned>(Run::Special);
+        return static_cast<std::size_t>((runLow & place) != 0) |
+               static_cast<std::size_t>((runHigh & place) != 0) << 1;
     };
-    // Fewer than three run starts: clearing the two lowest bits set leaves none (a popcount
-    // is a library call on the processors the build assumes).
-    static_assert(MostRuns == 3);
+    // The runs less one, up to three, by clearing the lowest start twice (a popcount is a
+    // library call on the processors the build assumes), and whether there are other bytes.
     const quint64 laterStarts = starts & (starts - 1);
-    const bool fewRuns = (laterStarts & (laterStarts - 1)) == 0;
-    // The shape is taken without a branch, as the kinds of runs follow each other at random:
-    // the first byte's run, then those of the earlier and the later start of at most two.
-    const quint64 earlierStart = laterStarts | (starts & onesIf(laterStarts == 0));
-    const std::size_t runCode = runAt(quint64{1} << ((size - 1) & 63)) << 2 * RunBits |
-                                runAt(earlierStart) << RunBits | runAt(starts ^ earlierStart);
-    const bool shaped = (size > 0) & (others == 0) & fewRuns;
-    // Code 0 is no shape's: "other".
-    scan.shape = ShapeOfRuns[runCode & onesIf(shaped)];
+    const std::size_t shapeRow = static_cast<std::size_t>(starts != 0) +
+                                 static_cast<std::size_t>(laterStarts != 0) +
+                                 static_cast<std::size_t>((laterStarts & (laterStarts - 1)) != 0) +
+                                 (static_cast<std::size_t>(others != 0) << 2);
+    // The shape is one look-up, of the runs of the first byte, of the second run (the first
+    // start, the higher of at most two) and of the last byte.
+    const quint64 firstByte = all ^ all >> 1;
+    const quint64 secondRun = laterStarts != 0 ? laterStarts : starts;
+    scan.shape = ShapeOfMaskedRuns[shapeRow << 3 * RunBits | runAt(firstByte) << 2 * RunBits |
+                                   runAt(secondRun) << RunBits | runAt(1)];
 
-    scan.digitsAtEnd = static_cast<std::size_t>(std::countr_one(digits));
+    // A bit set past the bytes spares the count a test for 0.
+    scan.digitsAtEnd = static_cast<std::size_t>(std::countr_zero(~digits | quint64{1} << 63));
     // A bit set where it cannot change the answer (bit 0 for the highest bit, bit 63 for the
     // lowest) spares the counts a test for 0; a password without such bytes is chosen apart.
     const quint64 kept = letters | others;

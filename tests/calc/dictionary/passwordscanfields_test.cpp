@@ -143,6 +143,25 @@ TEST(PasswordScanFields, YearsAtEveryPlaceReadAsThePlainScan)
     }
 }
 
+// Every sequence of up to four runs of lower, upper, digit, special and other bytes, with
+// runs long enough to put their starts in either of the 16 bytes read at once or past 32.
+TEST(PasswordScanFields, EveryRunSequenceReadsAsThePlainScan)
+{
+    const std::string kinds = "aQ7#\x80";
+    std::size_t sequences = 1;
+    for (std::size_t runs = 1; runs <= 4; ++runs) {
+        sequences *= kinds.size();
+        for (std::size_t sequence = 0; sequence < sequences; ++sequence) {
+            for (const std::size_t runLength : {1, 5, 9}) {
+                std::string password;
+                for (std::size_t run = 0, rest = sequence; run < runs; ++run, rest /= kinds.size())
+                    password.append(runLength, kinds[rest % kinds.size()]);
+                expectPlainFields(password);
+            }
+        }
+    }
+}
+
 TEST(PasswordScanFields, RandomPasswordsReadAsThePlainScan)
 {
     std::mt19937_64 random(20);
