@@ -36,18 +36,31 @@ template <typename Tables>
             __builtin_prefetch(&endings[n - 2][value]);
     });
 }
+// PlaceScales[digits][n]: the scale of the nth byte from the end in the value of the last
+// `digits` bytes, 0 beyond them.
+constexpr std::array<std::array<std::size_t, MaxEndingDigits>, MaxEndingDigits + 1> PlaceScales =
+    [] {
+        std::array<std::array<std::size_t, MaxEndingDigits>, MaxEndingDigits + 1> scales{};
+        for (std::size_t digits = 0; digits < scales.size(); ++digits) {
+            for (std::size_t n = 0, scale = 1; n < digits; ++n, scale *= 10)
+                scales[digits][n] = scale;
+        }
+        return scales;
+    }();
+
 // The value of the password's last `digits` bytes, all digits (up to MaxEndingDigits of
-// them; 0 for none). Every place up to MaxEndingDigits is read, the last byte again beyond
-// the digits, where it counts 0: a loop of a fixed count, which the compiler unrolls.
+// them; 0 for none). Every place up to MaxEndingDigits is read, from the first byte where
+// the password is shorter, and scaled by 0 beyond the digits: no branch on the number of
+// digits, which would mispredict often. Unsigned arithmetic, whose wrapping a scale of 0
+// undoes.
 std::size_t valueOfLast(std::string_view password, std::size_t digits)
 {
     const std::size_t last = password.size() - 1;
+    const std::array<std::size_t, MaxEndingDigits> &scales = PlaceScales[digits];
     std::size_t value = 0;
-    std::size_t scale = 1;
-    for (std::size_t n = 0; n < MaxEndingDigits; ++n, scale *= 10) {
-        const bool counted = n < digits;
-        const auto byte = static_cast<unsigned char>(password[counted ? last - n : last]);
-        value += counted ? (byte - std::size_t{'0'}) * scale : 0;
+    for (std::size_t n = 0; n < MaxEndingDigits; ++n) {
+        const auto byte = static_cast<unsigned char>(password[n <= last ? last - n : 0]);
+        value += (byte - std::size_t{'0'}) * scales[n];
     }
     return value;
 }
