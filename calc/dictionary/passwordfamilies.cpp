@@ -281,7 +281,7 @@ template <typename Count, EndingsCounted Endings> void FamilyCountsOf<Count, End
         zero(ending);
     zero(years);
     zero(dates);
-    for (std::array<Count, 256> &position : positions)
+    for (std::array<Count, PositionRow> &position : positions)
         zero(position);
     zero(withSpecial);
     for (std::array<Count, 16> &sets : lengthSets)
