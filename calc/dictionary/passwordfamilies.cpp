@@ -36,21 +36,45 @@ template <typename Tables>
             __builtin_prefetch(&endings[n - 2][value]);
     });
 }
+// PlaceScales[digits][n]: the scale of the nth byte from the end in the value of the last
+// `digits` bytes, 0 beyond them.
+constexpr std::array<std::array<std::size_t, MaxEndingDigits>, MaxEndingDigits + 1> PlaceScales =
+    [] {
+        std::array<std::array<std::size_t, MaxEndingDigits>, MaxEndingDigits + 1> scales{};
+        for (std::size_t digits = 0; digits < scales.size(); ++digits) {
+            for (std::size_t n = 0, scale = 1; n < digits; ++n, scale *= 10)
+                scales[digits][n] = scale;
+        }
+        return scales;
+    }();
+
 // The value of the password's last `digits` bytes, all digits (up to MaxEndingDigits of
-// them; 0 for none). Every place up to MaxEndingDigits is read, the last byte again beyond
-// the digits, where it counts 0: a loop of a fixed count, which the compiler unrolls.
+// them; 0 for none). Every place up to MaxEndingDigits is read, from the first byte where
+// the password is shorter, and scaled by 0 beyond the digits: no branch on the number of
+// digits, which would mispredict often. Unsigned arithmetic, whose wrapping a scale of 0
+// undoes.
 std::size_t valueOfLast(std::string_view password, std::size_t digits)
 {
     const std::size_t last = password.size() - 1;
+    const std::array<std::size_t, MaxEndingDigits> &scales = PlaceScales[digits];
     std::size_t value = 0;
-    std::size_t scale = 1;
-    for (std::size_t n = 0; n < MaxEndingDigits; ++n, scale *= 10) {
-        const bool counted = n < digits;
-        const auto byte = static_cast<unsigned char>(password[counted ? last - n : last]);
-        value += counted ? (byte - std::size_t{'0'}) * scale : 0;
+    for (std::size_t n = 0; n < MaxEndingDigits; ++n) {
+        const auto byte = static_cast<unsigned char>(password[n <= last ? last - n : 0]);
+        value += (byte - std::size_t{'0'}) * scales[n];
     }
     return value;
 }
+
+// A bit of its own for each special byte (33 of them), none for the other bytes.
+constexpr std::array<quint64, 256> SpecialBits = [] {
+    std::array<quint64, 256> bits{};
+    std::size_t next = 0;
+    for (std::size_t byte = 0; byte < bits.size(); ++byte) {
+        if (byteClassOf(static_cast<unsigned char>(byte)) == ByteClass::Special)
+            bits[byte] = quint64{1} << next++;
+    }
+    return bits;
+}();
 
 template <typename Into, typename From> void addArray(Into &into, const From &from)
 {
@@ -169,31 +193,26 @@ template <typename Count, EndingsCounted Endings>
 void FamilyCountsOf<Count, Endings>::countSpecials(std::string_view password,
                                                    const PasswordScan &scan, Count count)
 {
-    // Each special counts once a password: the ones counted are marked in two words of
-    // bits, as specials are ASCII. A mask, not a branch, which would mispredict on every
+    // Each special counts once a password: the ones counted are marked in one word of bits,
+    // which stays in a register. A mask, not a branch, which would mispredict on every
     // repeated byte.
-    std::array<quint64, 2> seen{};
-    const auto countOnce = [&](unsigned char byte, bool special) {
-        quint64 &word = seen[byte >> 6 & 1];
-        const quint64 bit = quint64{special} << (byte & 63);
-        const bool counted = (bit & ~word) != 0;
-        withSpecial[byte] += static_cast<Count>(count & (Count{0} - counted));
-        word |= bit;
+    quint64 seen = 0;
+    const auto countOnce = [&](unsigned char byte) {
+        const quint64 bit = SpecialBits[byte];
+        withSpecial[byte] += static_cast<Count>(count & (Count{0} - Count{(bit & ~seen) != 0}));
+        seen |= bit;
     };
     const std::size_t size = password.size();
     // The scan has marked where a short password's specials are; a longer one is read byte
-    // by byte.
+    // by byte, where a byte that is no special has no bit and counts 0.
     if (size <= MaskedLength) {
         for (quint64 places = scan.specials; places != 0; places &= places - 1)
             countOnce(static_cast<unsigned char>(
-                          password[size - 1 - static_cast<std::size_t>(std::countr_zero(places))]),
-                      true);
+                password[size - 1 - static_cast<std::size_t>(std::countr_zero(places))]));
         return;
     }
-    for (const char character : password) {
-        const auto byte = static_cast<unsigned char>(character);
-        countOnce(byte, byteClassOf(byte) == ByteClass::Special);
-    }
+    for (const char character : password)
+        countOnce(static_cast<unsigned char>(character));
 }
 
 template <typename Count, EndingsCounted Endings>
@@ -262,7 +281,7 @@ template <typename Count, EndingsCounted Endings> void FamilyCountsOf<Count, End
         zero(ending);
     zero(years);
     zero(dates);
-    for (std::array<Count, 256> &position : positions)
+    for (std::array<Count, PositionRow> &position : positions)
         zero(position);
     zero(withSpecial);
     for (std::array<Count, 16> &sets : lengthSets)

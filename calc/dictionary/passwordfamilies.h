@@ -54,7 +54,11 @@ template <typename Count, EndingsCounted Endings = EndingsCounted::Each> struct 
     // only the longest ending is counted, those whose last run of digits is n long (or
     // longer, for MaxEndingDigits).
     std::array<std::vector<Count>, MaxEndingDigits - 1> endings;
-    std::array<std::array<Count, 256>, CountedPositions> positions{}; // by byte value
+    // By byte value, in rows a cache line longer than the bytes, whose counters past them
+    // stay 0: rows a whole number of pages apart (8 positions apart in 16 bits) would have
+    // the processor take a password's counters at those positions for one.
+    static constexpr std::size_t PositionRow = 256 + 64 / sizeof(Count);
+    std::array<std::array<Count, PositionRow>, CountedPositions> positions{};
     // Between the two tables by byte: were a counter of withSpecial a whole number of pages
     // from one of positions, as without them, the processor would take the two for one.
     std::array<Count, YearCount> years{}; // passwords holding that year as four digits

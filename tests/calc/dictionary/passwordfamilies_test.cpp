@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -47,6 +48,23 @@ struct SpecialsCase {
 };
 
 class SpecialsTest : public ::testing::TestWithParam<SpecialsCase> {};
+
+// Every special twice over, in a password of `letters` letters and then them: each special
+// counts once, however many others the password holds.
+SpecialsCase everySpecialTwice(const char *name, std::size_t letters)
+{
+    SpecialsCase specials{name, std::string(letters, 'w'), {}};
+    for (const char pass : {'a', 'b'}) {
+        for (int byte = ' '; byte <= '~'; ++byte) {
+            if (std::isalnum(byte) == 0) {
+                specials.password += static_cast<char>(byte);
+                if (pass == 'a')
+                    specials.counted.emplace_back(static_cast<unsigned char>(byte), 1);
+            }
+        }
+    }
+    return specials;
+}
 } // namespace
 
 TEST_P(ShapeTest, RunsOfLettersDigitsAndSpecials)
@@ -162,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialsCase{"StrayByteOnly", "\xA1xyz", {{'!', 0}, {0xA1, 0}}},
         SpecialsCase{
             "LongerThan32", std::string(40, 'w') + "\xA1.!.!", {{'.', 1}, {'!', 1}, {0xA1, 0}}},
-        SpecialsCase{"LongWithoutSpecials", std::string(40, 'w') + "\xA1", {{'!', 0}, {0xA1, 0}}}),
+        SpecialsCase{"LongWithoutSpecials", std::string(40, 'w') + "\xA1", {{'!', 0}, {0xA1, 0}}},
+        everySpecialTwice("EverySpecialTwice", 0), everySpecialTwice("AfterLetters", 20)),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FamilyCounts, PartsAddUp)
