@@ -3,7 +3,7 @@
 // same last six bits), at the edges of 64 places, and in many random words.
 #include "calc/dictionary/datenames.h"
 
-#include <QString>
+#include "support/plaindates.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,6 @@
 #include <string>
 
 namespace {
-// Each spelling wherever it starts, in the word lower-cased by Qt's Unicode tables.
-quint32 plainDates(const std::string &word)
-{
-    const QString lower =
-        QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())).toLower();
-    quint32 dates = 0;
-    for (const DateSpelling &spelling : DateSpellings) {
-        const QString text =
-            QString::fromUtf8(spelling.text.data(), static_cast<qsizetype>(spelling.text.size()));
-        if (lower.contains(text))
-            dates |= quint32{1} << spelling.date;
-    }
-    return dates;
-}
-
 quint32 datesOf(std::initializer_list<std::size_t> rows)
 {
     quint32 dates = 0;

@@ -7,6 +7,8 @@
 #include "calc/dictionary/passwordmasks.h"
 #include "calc/dictionary/passwordscan.h"
 
+#include "support/plaindates.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -70,21 +72,6 @@ std::size_t plainShape(const std::string &password)
             return index;
     }
     return ShapeCount - 1;
-}
-
-// Lower-cased by Qt's own Unicode tables.
-quint32 plainDates(const std::string &password)
-{
-    const QString lower =
-        QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size())).toLower();
-    quint32 dates = 0;
-    for (const DateSpelling &spelling : DateSpellings) {
-        const QString text =
-            QString::fromUtf8(spelling.text.data(), static_cast<qsizetype>(spelling.text.size()));
-        if (lower.contains(text))
-            dates |= quint32{1} << spelling.date;
-    }
-    return dates;
 }
 
 void addPlainly(FamilyCounts &counts, const std::string &password, quint64 count)
